@@ -22,8 +22,13 @@ function(vornex_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  add_library(${name} OBJECT ${sources})
-  target_link_libraries(${name} PUBLIC vornex_options ${A_DEPS})
+  if(sources)
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PUBLIC vornex_options ${A_DEPS})
+  else() # a module that has no code yet
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE vornex_options ${A_DEPS})
+  endif()
 endfunction()
 
 # vornex_link(TARGET lib...): link Vornex libraries (all of their object files,

@@ -18,6 +18,7 @@ Engine::~Engine() {
     // Scene objects go first: their destructors may still reach services.
     world_.reset();
     systems_.clear();
+    services_.clear();
 }
 
 void Engine::Frame(double realSeconds) {

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +76,19 @@ public:
     /// Runs one frame that took `realSeconds` of real time.
     void Frame(double realSeconds);
 
+    /// Further services that modules and backends provide (the audio engine, the
+    /// private data folder, the renderer...): one instance per type, owned by the
+    /// engine. Get returns nullptr when nothing provides T (tests, tools).
+    template <class T> T* Provide(std::unique_ptr<T> service) {
+        T* raw = service.get();
+        services_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
+        return raw;
+    }
+    template <class T> T* Get() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     /// A named flag shared by all instances of a class (see Component::ClassFlag).
     bool& ClassFlag(const std::string& key) { return classFlags_[key]; }
 
@@ -95,6 +109,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::string, bool> classFlags_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool quitRequested_ = false;
 };
 
