@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-"$root/tools/setup.sh" "$root/build-test" -DVORNEX_BUILD_TESTS=ON -DVORNEX_BUILD_BENCH=ON -DVORNEX_WERROR=$werror
+"$root/tools/setup.sh" --test "$root/build-test" -DVORNEX_BUILD_TESTS=ON -DVORNEX_BUILD_BENCH=ON -DVORNEX_WERROR=$werror
 export VORNEX_CONTENT="$root/content" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd "$root/build-test"
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --timeout 300

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Shared set-up for ./run.sh and ./test.sh: installs missing Debian packages
 # (as root) or prints the exact command to do so, then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR [extra cmake arguments...]
+# Usage: tools/setup.sh [--test] BUILD_DIR [extra cmake arguments...]
+# The package lists are tools/packages-run.txt and, with --test, tools/packages-test.txt.
 set -euo pipefail
 
-PACKAGES=(
-  cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
-)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+lists=("$here/packages-run.txt")
+if [ "${1:-}" = "--test" ]; then
+  lists+=("$here/packages-test.txt")
+  shift
+fi
+mapfile -t PACKAGES < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$')
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -36,7 +37,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$1; shift
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "$@" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
 else
   cmake "$build" "$@" >/dev/null
 fi
