@@ -17,11 +17,14 @@ VX_REGISTER_COMPONENT(Idle)
 void BM_FrameLoop_IdleComponents(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     vx::HeadlessDriver driver{{}};
-    for (int i = 0; i < objects; ++i) driver.GetWorld().CreateObject("idle")->AddComponent<Idle>();
+    for (int i = 0; i < objects; ++i)
+        driver.GetWorld().CreateObject("idle")->AddComponent<Idle>();
     driver.Frame(); // starts
-    for (auto _ : state) driver.Frame(); // one simulation step and one update per frame
-    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * objects,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        driver.Frame(); // one simulation step and one update per frame
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameLoop_IdleComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,8 @@ std::filesystem::path FindContentRoot(const char* argv0) {
     if (const char* env = std::getenv("VORNEX_CONTENT"); env && *env) return env;
     std::error_code ec;
     std::vector<std::filesystem::path> starts;
-    if (argv0) starts.push_back(std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path());
+    if (argv0)
+        starts.push_back(std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path());
     starts.push_back(std::filesystem::current_path(ec));
     for (auto dir : starts) {
         for (int up = 0; up < 6 && !dir.empty(); ++up) {

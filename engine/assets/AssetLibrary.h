@@ -32,7 +32,8 @@ public:
     /// The asset at that path, loaded on first use; nullptr (reported once) when it fails.
     template <class T> std::shared_ptr<const T> Load(const std::string& path) {
         auto key = std::make_pair(std::type_index(typeid(T)), path);
-        if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+        if (auto it = cache_.find(key); it != cache_.end())
+            return std::static_pointer_cast<const T>(it->second);
         std::string error;
         std::shared_ptr<const T> asset = T::LoadAsset(*this, path, error);
         if (!asset) log_.Report(error.empty() ? path + ": cannot be loaded" : error);

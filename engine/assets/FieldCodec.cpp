@@ -44,8 +44,10 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, const FieldReader& r) {
             bool ok = true;
             for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
                 int hi = HexDigit(s[i + 1]), lo = HexDigit(s[i + 2]);
-                if (hi < 0 || lo < 0) ok = false;
-                else ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
             }
             if (ok) {
                 v = {ch[0], ch[1], ch[2], ch[3]};
@@ -60,7 +62,9 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, const FieldReader& r) {
 }
 
 Json FieldCodec<Color>::Write(const Color& v, const FieldWriter&) {
-    auto byte = [](float c) { return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float c) {
+        return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
     char buf[10];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(v.r), byte(v.g), byte(v.b), byte(v.a));
     return std::string(buf);
@@ -71,7 +75,8 @@ void ReadDeclaredFields(void* owner, const std::vector<const FieldInfo*>& fields
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
         bool skipped = false;
-        for (auto s : skip) skipped = skipped || key == s;
+        for (auto s : skip)
+            skipped = skipped || key == s;
         if (skipped) continue;
         const FieldInfo* field = nullptr;
         for (const FieldInfo* f : fields)

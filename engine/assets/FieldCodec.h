@@ -29,7 +29,6 @@
 
 namespace vx {
 
-
 template <> struct FieldCodec<bool> {
     static void Read(const Json& j, bool& v, const FieldReader& r) {
         if (!j.is_boolean()) return r.Error("expected true or false, found " + DescribeJson(j));
@@ -46,8 +45,7 @@ template <> struct FieldCodec<int> {
     static Json Write(const int& v, const FieldWriter&) { return v; }
 };
 
-template <class F>
-struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+template <class F> struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static void Read(const Json& j, F& v, const FieldReader& r) {
         if (!j.is_number()) return r.Error("expected a number, found " + DescribeJson(j));
         v = j.get<F>();
@@ -88,7 +86,8 @@ template <class T> struct FieldCodec<std::vector<T>> {
     }
     static Json Write(const std::vector<T>& v, const FieldWriter& w) {
         Json out = Json::array();
-        for (const T& e : v) out.push_back(FieldCodec<T>::Write(e, w));
+        for (const T& e : v)
+            out.push_back(FieldCodec<T>::Write(e, w));
         return out;
     }
 };
@@ -113,14 +112,17 @@ template <class T> struct FieldCodec<Ref<T>> {
     static Json Write(const Ref<T>& v, const FieldWriter& w) {
         T* t = v.Get();
         if (!t) return nullptr;
-        if constexpr (std::is_same_v<T, SceneObject>) return w.PathOf(t);
-        else return w.PathOf(&t->Object());
+        if constexpr (std::is_same_v<T, SceneObject>)
+            return w.PathOf(t);
+        else
+            return w.PathOf(&t->Object());
     }
 };
 
 /// Assets by content path: any type with a static LoadAsset (see AssetLibrary).
-template <class A> concept LoadableAsset = requires(AssetLibrary& lib, const std::string& p, std::string& e) {
-    { A::LoadAsset(lib, p, e) };
+template <class A>
+concept LoadableAsset = requires(AssetLibrary& lib, const std::string& p, std::string& e) {
+    {A::LoadAsset(lib, p, e)};
     { std::declval<const A&>().Path() } -> std::convertible_to<std::string>;
 };
 
@@ -138,4 +140,3 @@ template <LoadableAsset A> struct FieldCodec<std::shared_ptr<const A>> {
 };
 
 } // namespace vx
-

@@ -2,7 +2,8 @@
 
 namespace vx {
 
-void ReferenceScope::Defer(std::string place, std::string path, std::function<std::string(SceneObject&)> assign) {
+void ReferenceScope::Defer(std::string place, std::string path,
+                           std::function<std::string(SceneObject&)> assign) {
     pending_.push_back({std::move(place), std::move(path), std::move(assign)});
 }
 

@@ -36,14 +36,17 @@ private:
 
 class FieldReader {
 public:
-    FieldReader(AssetLibrary& assets, std::vector<std::string>& errors, ReferenceScope* scope, std::string place)
+    FieldReader(AssetLibrary& assets, std::vector<std::string>& errors, ReferenceScope* scope,
+                std::string place)
         : assets_(assets), errors_(errors), scope_(scope), place_(std::move(place)) {}
 
     AssetLibrary& Assets() const { return assets_; }
     const std::string& Place() const { return place_; }
     void Error(std::string_view reason) const { errors_.push_back(place_ + ": " + std::string(reason)); }
     /// A reader for a part of this value: an array element ("[2]") or a record field (".text").
-    FieldReader Sub(std::string_view suffix) const { return {assets_, errors_, scope_, place_ + std::string(suffix)}; }
+    FieldReader Sub(std::string_view suffix) const {
+        return {assets_, errors_, scope_, place_ + std::string(suffix)};
+    }
     void Defer(std::string path, std::function<std::string(SceneObject&)> assign) const;
 
 private:
@@ -56,7 +59,8 @@ private:
 class FieldWriter {
 public:
     /// `pathOf` names an object relative to the file being written ("" when outside it).
-    explicit FieldWriter(std::function<std::string(const SceneObject*)> pathOf = {}) : pathOf_(std::move(pathOf)) {}
+    explicit FieldWriter(std::function<std::string(const SceneObject*)> pathOf = {})
+        : pathOf_(std::move(pathOf)) {}
     std::string PathOf(const SceneObject* o) const { return pathOf_ && o ? pathOf_(o) : std::string(); }
 
 private:

@@ -12,8 +12,10 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view file, std:
         // Turn the byte offset into a line and column.
         std::size_t line = 1, col = 1;
         for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') ++line, col = 1;
-            else ++col;
+            if (text[i] == '\n')
+                ++line, col = 1;
+            else
+                ++col;
         }
         std::string what = e.what();
         auto pos = what.find("syntax error");
@@ -23,7 +25,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string_view file, std:
     }
 }
 
-std::optional<Json> ReadJsonFile(const std::filesystem::path& path, std::string_view file, std::string& error) {
+std::optional<Json> ReadJsonFile(const std::filesystem::path& path, std::string_view file,
+                                 std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = std::string(file) + ": cannot be read";
@@ -34,7 +37,8 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& path, std::string_
     return ParseJson(text.str(), file, error);
 }
 
-bool CheckKind(const Json& doc, std::string_view kind, int maxVersion, std::string_view file, std::string& error) {
+bool CheckKind(const Json& doc, std::string_view kind, int maxVersion, std::string_view file,
+               std::string& error) {
     if (!doc.is_object()) {
         error = std::string(file) + ": expected an object at the top";
         return false;
@@ -46,7 +50,8 @@ bool CheckKind(const Json& doc, std::string_view kind, int maxVersion, std::stri
     }
     auto v = doc.find("version");
     if (v == doc.end() || !v->is_number_integer() || v->get<int>() < 1 || v->get<int>() > maxVersion) {
-        error = std::string(file) + ": \"version\" must be a whole number from 1 to " + std::to_string(maxVersion);
+        error = std::string(file) + ": \"version\" must be a whole number from 1 to " +
+                std::to_string(maxVersion);
         return false;
     }
     return true;
@@ -54,13 +59,20 @@ bool CheckKind(const Json& doc, std::string_view kind, int maxVersion, std::stri
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::number_float: return "a number";
-    default: return "a whole number";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::number_float:
+        return "a number";
+    default:
+        return "a whole number";
     }
 }
 

@@ -14,9 +14,11 @@ namespace vx {
 /// Parses text; on failure returns nothing and sets `error` (with line and column).
 std::optional<Json> ParseJson(std::string_view text, std::string_view fileForErrors, std::string& error);
 /// Reads and parses a file.
-std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string_view fileForErrors, std::string& error);
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string_view fileForErrors,
+                                 std::string& error);
 /// Checks the "kind" and "version" every content file carries.
-bool CheckKind(const Json& doc, std::string_view kind, int maxVersion, std::string_view file, std::string& error);
+bool CheckKind(const Json& doc, std::string_view kind, int maxVersion, std::string_view file,
+               std::string& error);
 /// The JSON type of a value in words, for error messages ("a string", "an array").
 std::string DescribeJson(const Json& value);
 

@@ -10,16 +10,17 @@ namespace vx {
 
 namespace {
 constexpr int MAX_TEMPLATE_DEPTH = 24;
-const std::initializer_list<std::string_view> OBJECT_KEYS = {"name", "tag",        "layer",    "active",   "position",
-                                                             "rotation", "scale", "components", "children", "template",
-                                                             "overrides"};
+const std::initializer_list<std::string_view> OBJECT_KEYS = {"name",     "tag",      "layer",    "active",
+                                                             "position", "rotation", "scale",    "components",
+                                                             "children", "template", "overrides"};
 
 std::string ChildPlace(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
 }
 } // namespace
 
-std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceScope& scope, const std::string& parentPath) {
+std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceScope& scope,
+                                                  const std::string& parentPath) {
     if (!spec.is_object()) {
         Error(parentPath.empty() ? "(top)" : parentPath, "an object must be described by a JSON object");
         return nullptr;
@@ -30,7 +31,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceSco
 
     for (auto it = spec.begin(); it != spec.end(); ++it) {
         bool known = false;
-        for (auto k : OBJECT_KEYS) known = known || it.key() == k;
+        for (auto k : OBJECT_KEYS)
+            known = known || it.key() == k;
         if (!known) Error(place, "unknown key \"" + it.key() + "\"");
     }
 
@@ -46,13 +48,16 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceSco
     ReadProperties(*object, spec, place);
 
     if (auto comps = spec.find("components"); comps != spec.end()) {
-        if (!comps->is_array()) Error(place, "\"components\" must be an array");
+        if (!comps->is_array())
+            Error(place, "\"components\" must be an array");
         else
-            for (const Json& c : *comps) AddComponent(*object, c, scope, place);
+            for (const Json& c : *comps)
+                AddComponent(*object, c, scope, place);
     }
     if (auto ov = spec.find("overrides"); ov != spec.end()) ApplyOverrides(*object, *ov, scope, place);
     if (auto children = spec.find("children"); children != spec.end()) {
-        if (!children->is_array()) Error(place, "\"children\" must be an array");
+        if (!children->is_array())
+            Error(place, "\"children\" must be an array");
         else
             for (const Json& c : *children) {
                 auto child = Build(c, scope, place);
@@ -85,7 +90,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::FromTemplate(const Json& spec, const
 
 void ObjectBuilder::ReadProperties(SceneObject& o, const Json& spec, const std::string& place) {
     FieldReader r(engine_.Assets(), errors_, nullptr, file_ + ": " + place);
-    if (auto v = spec.find("name"); v != spec.end()) FieldCodec<std::string>::Read(*v, o.name, r.Sub(": name"));
+    if (auto v = spec.find("name"); v != spec.end())
+        FieldCodec<std::string>::Read(*v, o.name, r.Sub(": name"));
     if (auto v = spec.find("tag"); v != spec.end()) FieldCodec<std::string>::Read(*v, o.tag, r.Sub(": tag"));
     if (auto v = spec.find("layer"); v != spec.end()) FieldCodec<int>::Read(*v, o.layer, r.Sub(": layer"));
     if (auto v = spec.find("position"); v != spec.end())
@@ -93,8 +99,10 @@ void ObjectBuilder::ReadProperties(SceneObject& o, const Json& spec, const std::
     if (auto v = spec.find("rotation"); v != spec.end())
         FieldCodec<float>::Read(*v, o.transform.localRotation, r.Sub(": rotation"));
     if (auto v = spec.find("scale"); v != spec.end()) {
-        if (v->is_number()) o.transform.localScale = {v->get<float>(), v->get<float>()};
-        else FieldCodec<Vec2>::Read(*v, o.transform.localScale, r.Sub(": scale"));
+        if (v->is_number())
+            o.transform.localScale = {v->get<float>(), v->get<float>()};
+        else
+            FieldCodec<Vec2>::Read(*v, o.transform.localScale, r.Sub(": scale"));
     }
     if (auto v = spec.find("active"); v != spec.end()) {
         bool active = true;
@@ -103,7 +111,8 @@ void ObjectBuilder::ReadProperties(SceneObject& o, const Json& spec, const std::
     }
 }
 
-void ObjectBuilder::AddComponent(SceneObject& o, const Json& spec, ReferenceScope& scope, const std::string& place) {
+void ObjectBuilder::AddComponent(SceneObject& o, const Json& spec, ReferenceScope& scope,
+                                 const std::string& place) {
     if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
         Error(place, "a component needs a \"type\"");
         return;
@@ -111,7 +120,8 @@ void ObjectBuilder::AddComponent(SceneObject& o, const Json& spec, ReferenceScop
     const std::string typeName = spec["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
     if (!type) return Error(place, "unknown component type \"" + typeName + "\"");
-    if (!type->factory) return Error(place, "component type \"" + typeName + "\" cannot be created on its own");
+    if (!type->factory)
+        return Error(place, "component type \"" + typeName + "\" cannot be created on its own");
     Component* c = o.AddComponent(*type);
     FieldReader r(engine_.Assets(), errors_, &scope, file_ + ": " + place + ": " + typeName);
     ReadDeclaredFields(c, type->AllFields(), spec, r, {"type", "enabled"});
@@ -149,7 +159,8 @@ void ObjectBuilder::ApplyOverrides(SceneObject& root, const Json& overrides, Ref
                 Error(targetPlace, "no component \"" + byType.key() + "\" to override");
                 continue;
             }
-            FieldReader r(engine_.Assets(), errors_, &scope, file_ + ": " + targetPlace + ": " + byType.key());
+            FieldReader r(engine_.Assets(), errors_, &scope,
+                          file_ + ": " + targetPlace + ": " + byType.key());
             if (!byType.value().is_object()) {
                 r.Error("overrides must be an object of fields");
                 continue;

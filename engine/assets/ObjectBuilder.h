@@ -33,14 +33,18 @@ public:
         : engine_(engine), file_(std::move(file)), errors_(errors), depth_(depth) {}
 
     /// One object and its children; references are deferred into `scope`.
-    std::unique_ptr<SceneObject> Build(const Json& spec, ReferenceScope& scope, const std::string& parentPath);
+    std::unique_ptr<SceneObject> Build(const Json& spec, ReferenceScope& scope,
+                                       const std::string& parentPath);
 
 private:
     std::unique_ptr<SceneObject> FromTemplate(const Json& spec, const std::string& place);
     void ReadProperties(SceneObject& object, const Json& spec, const std::string& place);
     void AddComponent(SceneObject& object, const Json& spec, ReferenceScope& scope, const std::string& place);
-    void ApplyOverrides(SceneObject& root, const Json& overrides, ReferenceScope& scope, const std::string& place);
-    void Error(const std::string& place, const std::string& reason) { errors_.push_back(file_ + ": " + place + ": " + reason); }
+    void ApplyOverrides(SceneObject& root, const Json& overrides, ReferenceScope& scope,
+                        const std::string& place);
+    void Error(const std::string& place, const std::string& reason) {
+        errors_.push_back(file_ + ": " + place + ": " + reason);
+    }
 
     Engine& engine_;
     std::string file_;

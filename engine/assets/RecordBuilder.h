@@ -5,7 +5,8 @@
 //   struct Line {
 //       std::string text;
 //       int expression = 0;
-//       static void Describe(RecordBuilder<Line>& r) { r.Field("text", &Line::text).Field("expression", &Line::expression); }
+//       static void Describe(RecordBuilder<Line>& r) { r.Field("text", &Line::text).Field("expression",
+//       &Line::expression); }
 //   };
 
 #include <string>
@@ -41,7 +42,10 @@ private:
     std::vector<FieldInfo>& fields_;
 };
 
-template <class R> concept DescribedRecord = requires(RecordBuilder<R>& b) { R::Describe(b); };
+template <class R>
+concept DescribedRecord = requires(RecordBuilder<R>& b) {
+    R::Describe(b);
+};
 
 template <DescribedRecord R> const std::vector<FieldInfo>& RecordFields() {
     static const std::vector<FieldInfo> fields = [] {
@@ -62,12 +66,14 @@ template <DescribedRecord R> struct FieldCodec<R, void> {
     static void Read(const Json& j, R& v, const FieldReader& r) {
         if (!j.is_object()) return r.Error("expected an object");
         std::vector<const FieldInfo*> fields;
-        for (const auto& f : RecordFields<R>()) fields.push_back(&f);
+        for (const auto& f : RecordFields<R>())
+            fields.push_back(&f);
         ReadDeclaredFields(&v, fields, j, r);
     }
     static Json Write(const R& v, const FieldWriter& w) {
         Json out = Json::object();
-        for (const auto& f : RecordFields<R>()) out[f.name] = f.write(&v, w);
+        for (const auto& f : RecordFields<R>())
+            out[f.name] = f.write(&v, w);
         return out;
     }
 };

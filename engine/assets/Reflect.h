@@ -66,8 +66,11 @@ private:
     TypeInfo& info_;
 };
 
-template <class T> concept DescribesItself = requires(TypeBuilder<T>& b) { T::Describe(b); } &&
-    std::is_same_v<decltype(&T::Describe), void (*)(TypeBuilder<T>&)>;
+template <class T>
+concept DescribesItself = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+}
+&&std::is_same_v<decltype(&T::Describe), void (*)(TypeBuilder<T>&)>;
 
 template <class T> TypeInfo BuildType(const char* name) {
     TypeInfo t;
@@ -84,11 +87,12 @@ template <class T> TypeInfo BuildType(const char* name) {
 
 } // namespace vx
 
-#define VX_REGISTER_COMPONENT(Class)                                                                 \
-    const ::vx::TypeInfo& Class::StaticType() {                                                      \
-        static const ::vx::TypeInfo type = ::vx::BuildType<Class>(#Class);                           \
-        return type;                                                                                 \
-    }                                                                                                \
-    namespace {                                                                                      \
-    [[maybe_unused]] const bool vxRegistered##Class = ::vx::TypeRegistry::Instance().Add(&Class::StaticType()); \
+#define VX_REGISTER_COMPONENT(Class)                                                                         \
+    const ::vx::TypeInfo& Class::StaticType() {                                                              \
+        static const ::vx::TypeInfo type = ::vx::BuildType<Class>(#Class);                                   \
+        return type;                                                                                         \
+    }                                                                                                        \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool vxRegistered##Class =                                                        \
+        ::vx::TypeRegistry::Instance().Add(&Class::StaticType());                                            \
     }

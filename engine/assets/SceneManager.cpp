@@ -76,7 +76,8 @@ bool SceneManager::LoadScene(const std::string& name) {
     std::vector<std::string> errors;
     if (!Build(name, roots, errors)) {
         engine_.Log().Report("scene \"" + name + "\" was not loaded:");
-        for (auto& e : errors) engine_.Log().Report("  " + e);
+        for (auto& e : errors)
+            engine_.Log().Report("  " + e);
         return false;
     }
     World& world = engine_.GetWorld();

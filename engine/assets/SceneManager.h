@@ -40,7 +40,8 @@ class SceneManager {
 public:
     /// Finds the JSON of a scene by name, or nothing when this source does not have it.
     /// `file` names the source file for messages.
-    using Source = std::function<std::optional<Json>(const std::string& name, std::string& file, std::string& error)>;
+    using Source =
+        std::function<std::optional<Json>(const std::string& name, std::string& file, std::string& error)>;
 
     explicit SceneManager(Engine& engine) : engine_(engine) {}
 
@@ -59,7 +60,8 @@ public:
 
 private:
     std::optional<Json> Find(const std::string& name, std::string& file, std::string& error) const;
-    bool Build(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots, std::vector<std::string>& errors);
+    bool Build(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots,
+               std::vector<std::string>& errors);
 
     Engine& engine_;
     std::string active_;

@@ -7,7 +7,8 @@
 
 namespace vx {
 
-std::shared_ptr<const Template> Template::LoadAsset(AssetLibrary& assets, const std::string& path, std::string& error) {
+std::shared_ptr<const Template> Template::LoadAsset(AssetLibrary& assets, const std::string& path,
+                                                    std::string& error) {
     std::string file = path.ends_with(".json") ? path : path + ".json";
     auto doc = assets.ReadJson(file, error);
     if (!doc) return nullptr;
@@ -23,7 +24,8 @@ std::shared_ptr<const Template> Template::LoadAsset(AssetLibrary& assets, const 
     return t;
 }
 
-std::unique_ptr<SceneObject> Template::Build(Engine& engine, std::vector<std::string>& errors, int depth) const {
+std::unique_ptr<SceneObject> Template::Build(Engine& engine, std::vector<std::string>& errors,
+                                             int depth) const {
     SceneObject* root = nullptr;
     ReferenceScope scope([&root](std::string_view p) { return root ? root->FindPath(p) : nullptr; });
     ObjectBuilder builder(engine, "content/" + path_ + ".json", errors, depth);
@@ -37,20 +39,24 @@ SceneObject* Template::Instantiate(Engine& engine, SceneObject* parent) const {
     std::vector<std::string> errors;
     auto built = Build(engine, errors);
     if (!errors.empty() || !built) {
-        for (auto& e : errors) engine.Log().Report(e);
+        for (auto& e : errors)
+            engine.Log().Report(e);
         return nullptr;
     }
     return engine.GetWorld().Adopt(std::move(built), parent);
 }
 
-SceneObject* Template::Instantiate(Engine& engine, SceneObject* parent, Vec3 worldPosition, float worldRotation) const {
+SceneObject* Template::Instantiate(Engine& engine, SceneObject* parent, Vec3 worldPosition,
+                                   float worldRotation) const {
     std::vector<std::string> errors;
     auto built = Build(engine, errors);
     if (!errors.empty() || !built) {
-        for (auto& e : errors) engine.Log().Report(e);
+        for (auto& e : errors)
+            engine.Log().Report(e);
         return nullptr;
     }
-    built->transform.localPosition = parent ? parent->transform.InverseTransformPoint(worldPosition) : worldPosition;
+    built->transform.localPosition =
+        parent ? parent->transform.InverseTransformPoint(worldPosition) : worldPosition;
     built->transform.localRotation = worldRotation - (parent ? parent->transform.Rotation() : 0.0f);
     return engine.GetWorld().Adopt(std::move(built), parent);
 }

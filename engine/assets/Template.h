@@ -19,7 +19,8 @@ class SceneObject;
 
 class Template {
 public:
-    static std::shared_ptr<const Template> LoadAsset(AssetLibrary& assets, const std::string& path, std::string& error);
+    static std::shared_ptr<const Template> LoadAsset(AssetLibrary& assets, const std::string& path,
+                                                     std::string& error);
 
     const std::string& Path() const { return path_; }
     const Json& Root() const { return root_; }
@@ -30,7 +31,8 @@ public:
     /// own local position. Returns nullptr, reporting why, if the template is faulty.
     SceneObject* Instantiate(Engine& engine, SceneObject* parent) const;
     /// The same, placed at a world position and rotation.
-    SceneObject* Instantiate(Engine& engine, SceneObject* parent, Vec3 worldPosition, float worldRotation = 0) const;
+    SceneObject* Instantiate(Engine& engine, SceneObject* parent, Vec3 worldPosition,
+                             float worldRotation = 0) const;
 
 private:
     std::string path_;

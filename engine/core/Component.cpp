@@ -22,7 +22,9 @@ Component::~Component() {
     }
 }
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -50,9 +52,15 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
     return GetEngine().GetScheduler().Start(*this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(std::string_view name) { GetEngine().GetScheduler().Stop(*this, name); }
-void Component::StopRoutine(const RoutineHandle& handle) { GetEngine().GetScheduler().Stop(handle); }
-void Component::StopAllRoutines() { GetEngine().GetScheduler().StopAll(*this); }
+void Component::StopRoutine(std::string_view name) {
+    GetEngine().GetScheduler().Stop(*this, name);
+}
+void Component::StopRoutine(const RoutineHandle& handle) {
+    GetEngine().GetScheduler().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    GetEngine().GetScheduler().StopAll(*this);
+}
 
 void Component::Invoke(std::string_view operation, float seconds) {
     const MethodInfo* m = Type().FindMethod(operation);

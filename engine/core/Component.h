@@ -36,12 +36,14 @@ class Engine;
 
 /// Declares a component class's run-time type. Put it first in the class body;
 /// define the type with VX_REGISTER_COMPONENT in the class's .cpp file.
-#define VX_COMPONENT(Class, Base)                                                                    \
-public:                                                                                              \
-    using Super = Base;                                                                              \
-    static const ::vx::TypeInfo& StaticType();                                                       \
-    const ::vx::TypeInfo& Type() const override { return StaticType(); }                             \
-                                                                                                     \
+#define VX_COMPONENT(Class, Base)                                                                            \
+public:                                                                                                      \
+    using Super = Base;                                                                                      \
+    static const ::vx::TypeInfo& StaticType();                                                               \
+    const ::vx::TypeInfo& Type() const override {                                                            \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 class Component : public Trackable {
@@ -106,5 +108,7 @@ private:
 #include "engine/core/SceneObject.h"
 
 namespace vx {
-template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
 } // namespace vx

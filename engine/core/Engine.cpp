@@ -9,8 +9,8 @@ namespace vx {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), random_(config_.seed),
-      assets_(std::make_unique<AssetLibrary>(config_.contentRoot, log_)), world_(std::make_unique<World>(*this)),
-      scenes_(std::make_unique<SceneManager>(*this)) {
+      assets_(std::make_unique<AssetLibrary>(config_.contentRoot, log_)),
+      world_(std::make_unique<World>(*this)), scenes_(std::make_unique<SceneManager>(*this)) {
     input_.SetScreenSize(config_.screenWidth, config_.screenHeight);
 }
 
@@ -30,7 +30,8 @@ void Engine::Frame(double realSeconds) {
     t.deltaTime_ = static_cast<float>(scaled);
     t.time_ += scaled;
 
-    for (auto& s : systems_) s->BeginFrame(*this);
+    for (auto& s : systems_)
+        s->BeginFrame(*this);
 
     if (t.fixedDeltaTime_ > 0) {
         t.stepAccumulator_ += scaled;
@@ -45,8 +46,10 @@ void Engine::Frame(double realSeconds) {
     world_->RunPendingStarts();
     world_->RunUpdates();
     scheduler_.RunFramePoint();
-    for (auto& s : systems_) s->Animate(*this);
-    for (auto& s : systems_) s->Draw(*this);
+    for (auto& s : systems_)
+        s->Animate(*this);
+    for (auto& s : systems_)
+        s->Draw(*this);
     world_->FlushRemovals();
     scenes_->FinishLoads();
     world_->FlushRemovals();
@@ -59,7 +62,8 @@ void Engine::Step() {
     t.fixedTime_ += t.fixedDeltaTime_;
     world_->RunPendingStarts();
     world_->RunFixedUpdates();
-    for (auto& s : systems_) s->AfterFixedUpdate(*this);
+    for (auto& s : systems_)
+        s->AfterFixedUpdate(*this);
     scheduler_.RunStepPoint();
     t.inFixedStep_ = false;
 }

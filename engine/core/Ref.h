@@ -31,8 +31,7 @@ private:
     std::shared_ptr<LifeToken> token_;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -40,8 +39,7 @@ public:
         if (target) token_ = target->Token();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     /// The target, or nullptr once it has been removed.
     T* Get() const { return token_ && token_->alive ? ptr_ : nullptr; }

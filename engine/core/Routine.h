@@ -39,7 +39,9 @@ class Routine {
 public:
     struct promise_type {
         WaitRequest wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -77,11 +79,21 @@ struct WaitAwaiter {
 };
 } // namespace detail
 
-inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NEXT_FRAME, 0, {}}}; }
-inline detail::WaitAwaiter NextStep() { return {{WaitKind::NEXT_STEP, 0, {}}}; }
-inline detail::WaitAwaiter WaitSeconds(double s) { return {{WaitKind::SCALED_SECONDS, s, {}}}; }
-inline detail::WaitAwaiter WaitRealSeconds(double s) { return {{WaitKind::REAL_SECONDS, s, {}}}; }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) { return {{WaitKind::UNTIL, 0, std::move(pred)}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitKind::NEXT_FRAME, 0, {}}};
+}
+inline detail::WaitAwaiter NextStep() {
+    return {{WaitKind::NEXT_STEP, 0, {}}};
+}
+inline detail::WaitAwaiter WaitSeconds(double s) {
+    return {{WaitKind::SCALED_SECONDS, s, {}}};
+}
+inline detail::WaitAwaiter WaitRealSeconds(double s) {
+    return {{WaitKind::REAL_SECONDS, s, {}}};
+}
+inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
+    return {{WaitKind::UNTIL, 0, std::move(pred)}};
+}
 
 class Component;
 class RoutineState;

@@ -11,11 +11,14 @@ SceneObject::SceneObject(World& world, std::string name_) : name(std::move(name_
 
 SceneObject::~SceneObject() = default;
 
-Engine& SceneObject::GetEngine() const { return world_.GetEngine(); }
+Engine& SceneObject::GetEngine() const {
+    return world_.GetEngine();
+}
 
 bool SceneObject::Persistent() const {
     const SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o->persistent_;
 }
 
@@ -28,8 +31,10 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     if (!parentActive) return; // nothing changes in the hierarchy
-    if (active) world_.ActivateSubtree(*this);
-    else world_.DeactivateSubtree(*this);
+    if (active)
+        world_.ActivateSubtree(*this);
+    else
+        world_.DeactivateSubtree(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {
@@ -80,16 +85,20 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     bool wasActive = activeInHierarchy_;
     auto self = world_.Detach(*this);
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(std::move(self));
-    else world_.roots_.push_back(std::move(self));
+    if (newParent)
+        newParent->children_.push_back(std::move(self));
+    else
+        world_.roots_.push_back(std::move(self));
     if (keepWorldPosition) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
     }
     bool nowActive = activeSelf_ && (!newParent || newParent->activeInHierarchy_);
     if (!live_ || wasActive == nowActive) return;
-    if (nowActive) world_.ActivateSubtree(*this);
-    else world_.DeactivateSubtree(*this);
+    if (nowActive)
+        world_.ActivateSubtree(*this);
+    else
+        world_.DeactivateSubtree(*this);
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
@@ -111,7 +120,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 void SceneObject::SendMessage(std::string_view operation, const std::any& argument) {
     // Snapshot: a receiver may add or remove components.
     std::vector<Ref<Component>> receivers;
-    for (const auto& c : components_) receivers.emplace_back(c.get());
+    for (const auto& c : components_)
+        receivers.emplace_back(c.get());
     for (const auto& ref : receivers) {
         Component* c = ref.Get();
         if (!c) continue;

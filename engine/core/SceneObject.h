@@ -42,7 +42,9 @@ public:
     // Hierarchy.
     SceneObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
-    SceneObject* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    SceneObject* Child(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     SceneObject* FindChild(std::string_view childName) const;
     /// Follows a "/"-separated path of child names; "" is this object.
     SceneObject* FindPath(std::string_view path) const;
@@ -81,7 +83,8 @@ private:
     friend class World;
     friend class ObjectBuilder;
     friend class Component;
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     Component* Attach(std::unique_ptr<Component> component);
 
     World& world_;

@@ -76,11 +76,16 @@ bool Scheduler::FrameWaitOver(RoutineState& s) const {
     if (time_.FrameCount() <= s.filedFrame) return false;
     WaitRequest& w = s.handle.promise().wait;
     switch (w.kind) {
-    case WaitKind::NEXT_FRAME: return true;
-    case WaitKind::SCALED_SECONDS: return time_.TimeSinceStart() + TIME_TOLERANCE >= s.due;
-    case WaitKind::REAL_SECONDS: return time_.UnscaledTimeSinceStart() + TIME_TOLERANCE >= s.due;
-    case WaitKind::UNTIL: return !w.until || w.until();
-    default: return true;
+    case WaitKind::NEXT_FRAME:
+        return true;
+    case WaitKind::SCALED_SECONDS:
+        return time_.TimeSinceStart() + TIME_TOLERANCE >= s.due;
+    case WaitKind::REAL_SECONDS:
+        return time_.UnscaledTimeSinceStart() + TIME_TOLERANCE >= s.due;
+    case WaitKind::UNTIL:
+        return !w.until || w.until();
+    default:
+        return true;
     }
 }
 
@@ -95,11 +100,13 @@ void Scheduler::RunFramePoint() {
     // Delayed calls that are due, earliest first.
     std::vector<PendingCall> due;
     auto split = std::stable_partition(calls_.begin(), calls_.end(), [&](const PendingCall& c) {
-        return !(c.target && time_.FrameCount() > c.filedFrame && time_.TimeSinceStart() + TIME_TOLERANCE >= c.due);
+        return !(c.target && time_.FrameCount() > c.filedFrame &&
+                 time_.TimeSinceStart() + TIME_TOLERANCE >= c.due);
     });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(calls_.end()));
     calls_.erase(split, calls_.end());
-    std::stable_sort(due.begin(), due.end(), [](const PendingCall& a, const PendingCall& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const PendingCall& a, const PendingCall& b) { return a.due < b.due; });
     for (auto& call : due)
         if (Component* c = call.target.Get()) call.method->call(*c);
     std::erase_if(calls_, [](const PendingCall& c) { return !c.target; });
@@ -109,8 +116,10 @@ void Scheduler::RunFramePoint() {
     for (auto& weak : batch) {
         auto s = weak.lock();
         if (!s || s->finished) continue;
-        if (FrameWaitOver(*s)) Resume(s);
-        else frameWaiters_.push_back(s);
+        if (FrameWaitOver(*s))
+            Resume(s);
+        else
+            frameWaiters_.push_back(s);
     }
 }
 
@@ -132,7 +141,8 @@ void Scheduler::Stop(const RoutineHandle& handle) {
 
 void Scheduler::StopAll(Component& owner) {
     auto list = owner.routines_;
-    for (auto& s : list) Stop(RoutineHandle{s});
+    for (auto& s : list)
+        Stop(RoutineHandle{s});
 }
 
 void Scheduler::Invoke(Component& owner, const MethodInfo& method, double seconds) {
@@ -146,8 +156,9 @@ void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {
 }
 
 bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const PendingCall& c) { return c.target.Get() == &owner && c.method->name == name; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const PendingCall& c) {
+        return c.target.Get() == &owner && c.method->name == name;
+    });
 }
 
 } // namespace vx

@@ -29,7 +29,9 @@ Vec3 Transform::TransformParentPoint(Vec3 p) const {
     return parent ? parent->transform.TransformPoint(p) : p;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return TransformParentPoint(ApplyLocal(*this, local)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return TransformParentPoint(ApplyLocal(*this, local));
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const SceneObject* parent = owner_.Parent();

@@ -43,7 +43,7 @@ public:
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> factory; // empty for abstract classes
-    std::vector<FieldInfo> fields;                         // this class's own, in declaration order
+    std::vector<FieldInfo> fields;                       // this class's own, in declaration order
     std::vector<MethodInfo> methods;
 
     bool IsA(const TypeInfo& other) const;

@@ -24,25 +24,30 @@ std::unique_ptr<SceneObject> World::CreateDetached(std::string name) {
 
 void World::CollectPreOrder(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
-    for (const auto& child : root.children_) CollectPreOrder(*child, out);
+    for (const auto& child : root.children_)
+        CollectPreOrder(*child, out);
 }
 
 void World::RefreshActive(SceneObject& object, bool parentActive) {
     object.activeInHierarchy_ = parentActive && object.activeSelf_;
-    for (const auto& child : object.children_) RefreshActive(*child, object.activeInHierarchy_);
+    for (const auto& child : object.children_)
+        RefreshActive(*child, object.activeInHierarchy_);
 }
 
 void World::Insert(std::unique_ptr<SceneObject> root, SceneObject* parent) {
     SceneObject* r = root.get();
     r->parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(root));
-    else roots_.push_back(std::move(root));
+    if (parent)
+        parent->children_.push_back(std::move(root));
+    else
+        roots_.push_back(std::move(root));
     RefreshActive(*r, !parent || parent->activeInHierarchy_);
     std::vector<SceneObject*> objects;
     CollectPreOrder(*r, objects);
     for (SceneObject* o : objects) {
         o->live_ = true;
-        for (const auto& c : o->components_) Register(*c);
+        for (const auto& c : o->components_)
+            Register(*c);
     }
 }
 
@@ -107,7 +112,8 @@ void World::ActivateSubtree(SceneObject& root) {
         SceneObject* o = ref.Get();
         if (!o || !o->activeInHierarchy_ || o->removing_) continue;
         std::vector<Ref<Component>> comps;
-        for (const auto& c : o->components_) comps.emplace_back(c.get());
+        for (const auto& c : o->components_)
+            comps.emplace_back(c.get());
         for (const auto& cref : comps) {
             Component* c = cref.Get();
             if (c && !c->destroyed_ && o->activeInHierarchy_) ComponentBecameActive(*c);
@@ -119,7 +125,8 @@ void World::DeactivateSubtree(SceneObject& root) {
     std::vector<SceneObject*> objects;
     CollectPreOrder(root, objects);
     std::vector<bool> wasActive;
-    for (SceneObject* o : objects) wasActive.push_back(o->activeInHierarchy_);
+    for (SceneObject* o : objects)
+        wasActive.push_back(o->activeInHierarchy_);
     RefreshActive(root, !root.parent_ || root.parent_->activeInHierarchy_);
     std::vector<Ref<SceneObject>> refs(objects.begin(), objects.end());
     for (std::size_t i = 0; i < refs.size(); ++i) {
@@ -162,7 +169,8 @@ void World::RemoveNow(Component* c) {
         Unregister(*c);
     }
     c->destroyed_ = true;
-    auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == c; });
     if (it != o.components_.end()) o.components_.erase(it);
 }
 
@@ -170,7 +178,8 @@ void World::RemoveNow(SceneObject* object) {
     if (!object || object->removing_) return;
     std::vector<SceneObject*> objects;
     CollectPreOrder(*object, objects);
-    for (SceneObject* o : objects) o->removing_ = true;
+    for (SceneObject* o : objects)
+        o->removing_ = true;
     if (object->live_) {
         // OnDisable for everything that was running, then OnDestroy for everything awake.
         for (SceneObject* o : objects)
@@ -192,7 +201,8 @@ void World::RemoveNow(SceneObject* object) {
 
 void World::KeepAcrossLoads(SceneObject* object) {
     if (!object) return;
-    while (object->parent_) object = object->parent_;
+    while (object->parent_)
+        object = object->parent_;
     object->persistent_ = true;
 }
 
@@ -200,7 +210,8 @@ void World::RemoveSceneObjects() {
     std::vector<Ref<SceneObject>> doomed;
     for (const auto& r : roots_)
         if (!r->persistent_) doomed.emplace_back(r.get());
-    for (const auto& ref : doomed) RemoveNow(ref.Get());
+    for (const auto& ref : doomed)
+        RemoveNow(ref.Get());
 }
 
 namespace {
@@ -224,7 +235,8 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    for (const auto& r : roots_) FindTagged(*r, tag, &out);
+    for (const auto& r : roots_)
+        FindTagged(*r, tag, &out);
     return out;
 }
 
@@ -261,10 +273,12 @@ void World::FlushRemovals() {
     while (!removalQueue_.empty() || !componentRemovalQueue_.empty()) {
         auto components = std::move(componentRemovalQueue_);
         componentRemovalQueue_.clear();
-        for (const auto& ref : components) RemoveNow(ref.Get());
+        for (const auto& ref : components)
+            RemoveNow(ref.Get());
         auto objects = std::move(removalQueue_);
         removalQueue_.clear();
-        for (const auto& ref : objects) RemoveNow(ref.Get());
+        for (const auto& ref : objects)
+            RemoveNow(ref.Get());
     }
     // Compact the update list once holes pile up.
     if (updateList_.size() > 64 && liveComponents_ < updateList_.size() / 2) {

@@ -12,7 +12,8 @@ class TempContent {
 public:
     TempContent() {
         std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() / ("vornex-test-" + std::to_string(rd()) + std::to_string(rd()));
+        root_ = std::filesystem::temp_directory_path() /
+                ("vornex-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "prefabs");
     }

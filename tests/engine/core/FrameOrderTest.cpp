@@ -66,8 +66,8 @@ TEST_F(FrameOrderTest, Frame_oneStep_runsStagesInTheDocumentedOrder) {
     driver.Frame(); // Awake/Start happen here
     log.clear();
     driver.Frame();
-    std::vector<std::string> expected = {"input",  "p.FixedUpdate", "contacts",     "stepRoutine",
-                                         "p.Update", "invoke",       "frameRoutine", "animate",  "draw"};
+    std::vector<std::string> expected = {"input",  "p.FixedUpdate", "contacts", "stepRoutine", "p.Update",
+                                         "invoke", "frameRoutine",  "animate",  "draw"};
     EXPECT_EQ(log, expected);
 }
 
@@ -103,7 +103,8 @@ TEST_F(FrameOrderTest, Start_ofComponentCreatedInAStep_comesBeforeTheNextStepOfT
     Spawn<Spawner>("spawner");
     driver.GetEngine().GetTime().SetTimeScale(2.0f); // two steps per frame
     driver.Frame();
-    std::vector<std::string> expected = {"late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate", "late.Update"};
+    std::vector<std::string> expected = {"late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate",
+                                         "late.Update"};
     EXPECT_EQ(log, expected);
 }
 

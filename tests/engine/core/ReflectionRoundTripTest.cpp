@@ -18,7 +18,8 @@ TEST(ReflectionRoundTrip, EveryRegisteredType_writesAndReadsItsFieldsBack) {
         if (!type->factory) continue;
         auto first = type->factory();
         Json written = Json::object();
-        for (const FieldInfo* f : type->AllFields()) written[f->name] = f->write(first.get(), writer);
+        for (const FieldInfo* f : type->AllFields())
+            written[f->name] = f->write(first.get(), writer);
 
         auto second = type->factory();
         std::vector<std::string> errors;
@@ -29,7 +30,8 @@ TEST(ReflectionRoundTrip, EveryRegisteredType_writesAndReadsItsFieldsBack) {
         EXPECT_TRUE(errors.empty()) << type->name << ": " << (errors.empty() ? "" : errors[0]);
 
         Json again = Json::object();
-        for (const FieldInfo* f : type->AllFields()) again[f->name] = f->write(second.get(), writer);
+        for (const FieldInfo* f : type->AllFields())
+            again[f->name] = f->write(second.get(), writer);
         EXPECT_EQ(written, again) << type->name;
         ++checked;
     }

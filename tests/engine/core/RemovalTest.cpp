@@ -50,8 +50,8 @@ TEST_F(RemovalTest, RemovingAParent_takesChildrenAndTheirComponents_disableBefor
     world.RemoveNow(&parent->Object());
     EXPECT_FALSE(grandRef);
     EXPECT_FALSE(childRef);
-    std::vector<std::string> expected = {"parent.OnDisable",    "child.OnDisable",  "grandchild.OnDisable",
-                                         "parent.OnDestroy",    "child.OnDestroy",  "grandchild.OnDestroy"};
+    std::vector<std::string> expected = {"parent.OnDisable", "child.OnDisable", "grandchild.OnDisable",
+                                         "parent.OnDestroy", "child.OnDestroy", "grandchild.OnDestroy"};
     EXPECT_EQ(log, expected);
 }
 

@@ -16,11 +16,21 @@ public:
         while (true) {
             ++runs;
             switch (kind) {
-            case WaitKind::NEXT_FRAME: co_await NextFrame(); break;
-            case WaitKind::NEXT_STEP: co_await NextStep(); break;
-            case WaitKind::SCALED_SECONDS: co_await WaitSeconds(seconds); break;
-            case WaitKind::REAL_SECONDS: co_await WaitRealSeconds(seconds); break;
-            default: co_await WaitUntil([this] { return flag; }); break;
+            case WaitKind::NEXT_FRAME:
+                co_await NextFrame();
+                break;
+            case WaitKind::NEXT_STEP:
+                co_await NextStep();
+                break;
+            case WaitKind::SCALED_SECONDS:
+                co_await WaitSeconds(seconds);
+                break;
+            case WaitKind::REAL_SECONDS:
+                co_await WaitRealSeconds(seconds);
+                break;
+            default:
+                co_await WaitUntil([this] { return flag; });
+                break;
             }
         }
     }

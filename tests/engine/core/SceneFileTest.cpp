@@ -125,7 +125,8 @@ struct SceneFileTest : ::testing::Test {
 };
 
 TEST_F(SceneFileTest, SceneFile_setsEveryKindOfFieldAndResolvesReferences) {
-    ASSERT_TRUE(driver->LoadScene("First")) << (driver->GetEngine().Log().Messages().empty() ? "" : driver->GetEngine().Log().Messages()[0]);
+    ASSERT_TRUE(driver->LoadScene("First"))
+        << (driver->GetEngine().Log().Messages().empty() ? "" : driver->GetEngine().Log().Messages()[0]);
     auto* w = Root("Level")->GetComponent<Wired>();
     EXPECT_FLOAT_EQ(w->speed, 3.5f);
     EXPECT_EQ(w->count, 4);
@@ -151,7 +152,8 @@ TEST_F(SceneFileTest, Template_instantiatesWithInternalReferencesAndOverrides) {
     EXPECT_EQ(embedded->GetComponent<Wired>()->partner.Get(), right->GetComponent<Wired>());
     EXPECT_EQ(embedded->GetComponent<Wired>()->target.Get(), embedded);
     EXPECT_EQ(right->GetComponent<Wired>()->word, "changed");
-    EXPECT_EQ(right->GetComponent<Wired>()->target.Get(), Root("Other")) << "overrides refer to the outer file";
+    EXPECT_EQ(right->GetComponent<Wired>()->target.Get(), Root("Other"))
+        << "overrides refer to the outer file";
 
     // Run-time instantiation below a parent at a world position; each copy points at its own parts.
     auto tpl = Root("Level")->GetComponent<Wired>()->spawn;
@@ -217,7 +219,8 @@ TEST_P(BadContentTest, LoadErrors_nameFilePathAndReason_andKeepTheCurrentScene) 
     driver->GetEngine().Log().Clear();
     EXPECT_FALSE(driver->LoadScene("Bad"));
     std::string all;
-    for (const auto& m : driver->GetEngine().Log().Messages()) all += m + "\n";
+    for (const auto& m : driver->GetEngine().Log().Messages())
+        all += m + "\n";
     EXPECT_NE(all.find(c.expectedFragment), std::string::npos) << all;
     EXPECT_EQ(driver->GetEngine().Scenes().ActiveSceneName(), "First");
     EXPECT_NE(Root("Level"), nullptr);
@@ -226,26 +229,37 @@ TEST_P(BadContentTest, LoadErrors_nameFilePathAndReason_andKeepTheCurrentScene) 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadContentTest,
     ::testing::Values(
-        BadContentCase{"unknownType",
-                       R"({"kind":"scene","version":1,"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})",
-                       "content/scenes/Bad.json: A/B: unknown component type \"Nope\""},
-        BadContentCase{"unknownField", R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","sped":1}]}]})",
-                       "content/scenes/Bad.json: A: Wired: unknown field \"sped\""},
-        BadContentCase{"wrongType", R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","count":"four"}]}]})",
-                       "content/scenes/Bad.json: A: Wired.count: expected a whole number, found a string"},
-        BadContentCase{"badReference",
-                       R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","partner":"A/Missing"}]}]})",
-                       "Wired.partner: no object at path \"A/Missing\""},
-        BadContentCase{"wrongComponent",
-                       R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","partner":"B"}]},{"name":"B"}]})",
-                       "object \"B\" has no Wired"},
-        BadContentCase{"missingTemplate", R"({"kind":"scene","version":1,"objects":[{"template":"prefabs/Gone"}]})",
+        BadContentCase{
+            "unknownType",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})",
+            "content/scenes/Bad.json: A/B: unknown component type \"Nope\""},
+        BadContentCase{
+            "unknownField",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","sped":1}]}]})",
+            "content/scenes/Bad.json: A: Wired: unknown field \"sped\""},
+        BadContentCase{
+            "wrongType",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","count":"four"}]}]})",
+            "content/scenes/Bad.json: A: Wired.count: expected a whole number, found a string"},
+        BadContentCase{
+            "badReference",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","partner":"A/Missing"}]}]})",
+            "Wired.partner: no object at path \"A/Missing\""},
+        BadContentCase{
+            "wrongComponent",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","partner":"B"}]},{"name":"B"}]})",
+            "object \"B\" has no Wired"},
+        BadContentCase{"missingTemplate",
+                       R"({"kind":"scene","version":1,"objects":[{"template":"prefabs/Gone"}]})",
                        "cannot load template \"prefabs/Gone\""},
-        BadContentCase{"syntax", "{\"kind\":\"scene\",\n\"version\":1,\n\"objects\": [ { ] }", "content/scenes/Bad.json:3:"},
-        BadContentCase{"wrongKind", R"({"kind":"template","version":1,"objects":[]})", "\"kind\" must be \"scene\""},
-        BadContentCase{"nestedArrayElement",
-                       R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","lines":[{"text":"ok"},{"text":3}]}]}]})",
-                       "Wired.lines[1].text: expected a string"}),
+        BadContentCase{"syntax", "{\"kind\":\"scene\",\n\"version\":1,\n\"objects\": [ { ] }",
+                       "content/scenes/Bad.json:3:"},
+        BadContentCase{"wrongKind", R"({"kind":"template","version":1,"objects":[]})",
+                       "\"kind\" must be \"scene\""},
+        BadContentCase{
+            "nestedArrayElement",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","lines":[{"text":"ok"},{"text":3}]}]}]})",
+            "Wired.lines[1].text: expected a string"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, MissingScene_isReported) {
