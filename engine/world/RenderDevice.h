@@ -1,0 +1,127 @@
+#pragma once
+// The drawing surface of the screen, as the engine sees it: textures, textured
+// triangles, solid rectangles and clipping. The platform implements it (SDL's
+// renderer) and provides it as an engine service: engine.Get<RenderDevice>(),
+// nullptr where nothing draws (behaviour tests).
+//
+// Coordinates are screen pixels with the origin at the bottom left, y up, the
+// same as touch positions; texture coordinates run 0..1 from the top left of the
+// texture, as in the picture file. Colours are straight (not premultiplied).
+//
+// Text is not drawn here: the UI's text service makes textures of its glyphs or
+// lines (CreateTexture, or the platform's own device class) and draws them with
+// DrawTriangles.
+//
+// Pictures of sprite sheets are rasterised from SVG at the resolution the screen
+// needs; SheetTexture keeps a few resolutions per sheet and reuses them.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace vx {
+
+class Diagnostics;
+class SpriteSheet;
+
+/// A texture made by the device; 0 is none.
+using TextureId = std::uint32_t;
+
+struct PixelSize {
+    int width = 0, height = 0;
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+/// A rectangle in screen pixels (origin bottom left), or in any other y-up space.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+struct Vertex {
+    Vec2 position; // screen pixels, origin bottom left
+    Color color;   // multiplies the texture (tint and alpha)
+    Vec2 uv;       // 0..1 from the texture's top left
+};
+
+/// A texture of a sprite sheet at one resolution: `scale` texture pixels per document unit.
+struct SheetTexture {
+    TextureId texture = 0;
+    float scale = 0;
+    PixelSize size;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice();
+
+    // The screen.
+    /// Size of the drawing surface in pixels.
+    virtual PixelSize OutputSize() const = 0;
+    /// Largest texture side the device can hold.
+    virtual int MaxTextureSize() const = 0;
+    /// Fills the whole surface (ignoring the clip) with one colour.
+    virtual void Clear(Color color) = 0;
+
+    // Textures.
+    /// A texture from straight-alpha RGBA bytes, rows from the top; 0 on failure.
+    virtual TextureId CreateTexture(PixelSize size, std::span<const std::uint8_t> rgba) = 0;
+    /// Replaces the whole picture of a texture made with CreateTexture (same size).
+    virtual bool UpdateTexture(TextureId texture, std::span<const std::uint8_t> rgba) = 0;
+    /// An SVG document rasterised as large as fits into `size`, keeping its shape (the
+    /// texture may come out narrower or lower); 0 (with `error`) on failure.
+    virtual TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) = 0;
+    virtual PixelSize TextureSize(TextureId texture) const = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    // Drawing, in the order of the calls.
+    /// Triangles (three indices each) of a texture (0: solid colour), blended over what is there.
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// A solid, axis-aligned rectangle blended over what is there.
+    virtual void FillRect(const Rect& rect, Color color) = 0;
+
+    // Clipping: nested clips intersect; drawing outside the innermost is dropped.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    bool Clipped() const { return !clips_.empty(); }
+    Rect CurrentClip() const;
+
+    /// The sheet's picture at (at least) `pixelsPerUnit` texture pixels per user unit,
+    /// rasterised on first use. The scale is rounded up to steps of an eighth of an
+    /// octave so that a zoom does not rasterise every frame, and limited by
+    /// MaxTextureSize. A failed sheet reads as texture 0 (reported once).
+    SheetTexture TextureOfSheet(const SpriteSheet& sheet, float pixelsPerUnit);
+    /// Drops every cached sheet texture (content reloaded, device lost).
+    void ForgetSheetTextures();
+    /// Where pictures that fail to rasterise are reported (the engine's diagnostics).
+    void SetDiagnostics(Diagnostics* log) { log_ = log; }
+
+protected:
+    /// Sets the platform's clip rectangle (nullptr: none).
+    virtual void ApplyClip(const Rect* rect) = 0;
+
+private:
+    struct CachedSheet {
+        int step = 0;
+        SheetTexture texture;
+        std::uint64_t lastUse = 0;
+    };
+    static constexpr std::size_t RESOLUTIONS_PER_SHEET = 3;
+
+    std::vector<Rect> clips_;
+    std::map<std::string, std::vector<CachedSheet>> sheets_; // by sheet path
+    std::map<std::string, bool> failedSheets_;
+    std::uint64_t useCounter_ = 0;
+    Diagnostics* log_ = nullptr;
+};
+
+} // namespace vx
