@@ -71,6 +71,7 @@ public:
     bool Add(Object object);
     const Object* Find(std::int32_t id) const;
     const std::vector<Object>& Objects() const { return objects_; }
+    std::vector<Object>& Objects() { return objects_; }
     std::size_t Size() const { return objects_.size(); }
 
     // Building a graph to write.

@@ -160,6 +160,7 @@ private:
         if (id == 0) return in_.Fail("object id 0 is not allowed", at);
         if (!graph_.Add(std::move(o))) in_.Fail("object id " + std::to_string(id) + " is defined twice", at);
     }
+    bool NameLibrary(MemberType& t, std::size_t at, const std::string& owner);
     void Finish();
 
     ByteSource in_;
@@ -167,6 +168,7 @@ private:
     Graph graph_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> metadata_; // by the id of the object that described it
+    std::vector<std::shared_ptr<ClassLayout>> layouts_; // to name the libraries of member types at the end
     std::size_t records_ = 0;
     std::size_t slots_ = 0;
 };
@@ -219,6 +221,7 @@ std::int32_t StreamReader::ReadObject(std::uint8_t code, std::size_t at, int dep
         }
         if (in_.Failed()) return 0;
         metadata_[o.id] = layout;
+        layouts_.push_back(layout);
         o.layout = layout;
         ReadClassValues(o, depth);
         break;
@@ -253,7 +256,8 @@ std::int32_t StreamReader::ReadObject(std::uint8_t code, std::size_t at, int dep
         for (std::int32_t i = 0; i < rank && !in_.Failed(); ++i) {
             std::int32_t n = in_.I32("an array length");
             if (n < 0) in_.Fail("negative array length " + std::to_string(n), at);
-            total = std::min<std::int64_t>(total * n, std::int64_t(1) << 40);
+            const std::int64_t CAP = std::int64_t(1) << 40; // past any budget, and safe to multiply
+            total = n == 0 ? 0 : (total > CAP / n ? CAP : total * n);
         }
         if (shape >= static_cast<std::uint8_t>(BinaryArrayType::SINGLE_OFFSET))
             for (std::int32_t i = 0; i < rank; ++i) in_.I32("an array lower bound");
@@ -397,17 +401,27 @@ Value StreamReader::ReadValue(int depth, std::int64_t* nullRun) {
     }
 }
 
+bool StreamReader::NameLibrary(MemberType& t, std::size_t at, const std::string& owner) {
+    if (t.binary != BinaryType::CLASS) return true;
+    auto lib = libraries_.find(t.libraryId);
+    if (lib == libraries_.end()) {
+        in_.Fail("a member type of " + owner + " names library " + std::to_string(t.libraryId) + ", which is not defined", at);
+        return false;
+    }
+    t.libraryName = lib->second;
+    return true;
+}
+
 void StreamReader::Finish() {
-    for (const Object& o : graph_.Objects()) {
+    for (auto& layout : layouts_)
+        for (MemberType& t : layout->memberTypes)
+            if (!NameLibrary(t, 0, "\"" + layout->name + "\"")) return;
+    for (Object& o : graph_.Objects()) {
         for (const Value& v : o.values)
             if (v.IsReference() && !graph_.Find(v.id))
                 return in_.Fail("a member of object " + std::to_string(o.id) + " refers to object " + std::to_string(v.id) +
                                     ", which the file does not contain", o.offset);
-        if (o.layout)
-            for (const MemberType& t : o.layout->memberTypes)
-                if (t.binary == BinaryType::CLASS && !libraries_.count(t.libraryId))
-                    return in_.Fail("a member type of \"" + o.layout->name + "\" names library " + std::to_string(t.libraryId) +
-                                        ", which is not defined", o.offset);
+        if (o.kind == Object::Kind::ARRAY && !NameLibrary(o.elementType, o.offset, "array " + std::to_string(o.id))) return;
     }
     if (!graph_.Find(graph_.rootId))
         in_.Fail("the root object " + std::to_string(graph_.rootId) + " is not in the file", 1);
