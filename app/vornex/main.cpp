@@ -2,12 +2,15 @@
 //
 //   vornex                         the game in a window, from the title
 //   vornex --scene NAME            start in another scene
+//   vornex --window 1600x900       another window size; --portrait turns it upright
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <utility>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
@@ -15,24 +18,41 @@
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 
+namespace {
+/// "1280x720" → width and height; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w, height = h;
+    return true;
+}
+} // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Vornex: bring the blueprints home."};
-    bool headless = false;
-    std::string scene = "Title";
-    std::string screenshot;
-    std::string content;
+    bool headless = false, portrait = false;
+    std::string scene = "Title", screenshot, content, window = "1280x720";
     long frames = 0;
     unsigned seed = 0;
-    int width = 1280, height = 720;
-    app.add_flag("--headless", headless, "Run without a window");
+    app.add_flag("--headless", headless, "Run without a window (SDL's software renderer, off screen)");
     app.add_option("--scene", scene, "Scene to start in")->capture_default_str();
     app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
-    app.add_option("--width", width, "Screen width in pixels")->capture_default_str();
-    app.add_option("--height", height, "Screen height in pixels")->capture_default_str();
+    app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
     CLI11_PARSE(app, argc, argv);
+
+    int width = 0, height = 0;
+    if (!ParseSize(window, width, height)) {
+        std::fprintf(stderr, "vornex: --window wants WIDTHxHEIGHT in pixels (such as 1280x720), not \"%s\"\n",
+                     window.c_str());
+        return 2;
+    }
+    if (portrait && width > height) std::swap(width, height);
 
     vx::EngineConfig config;
     config.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);

@@ -12,12 +12,14 @@ HeadlessDriver::HeadlessDriver(Options options) : options_(std::move(options)) {
     config.screenHeight = options_.height;
     engine_ = std::make_unique<Engine>(config);
     engine_->Log().SetEcho(options_.echoDiagnostics);
+    keyboard_ = engine_->Provide<Keyboard>(std::make_unique<Keyboard>());
 }
 
 void HeadlessDriver::Frame() {
     engine_->GetInput().SetTouches(std::move(pendingTouches_));
     pendingTouches_.clear();
     engine_->Frame(options_.frameSeconds);
+    keyboard_->BeginFrame();
 }
 
 void HeadlessDriver::RunSeconds(double seconds) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/platform/Keyboard.h"
 
 namespace vx {
 
@@ -42,11 +43,15 @@ public:
 
     /// Touches that the next frame's input will report.
     void SetTouches(std::vector<Touch> touches) { pendingTouches_ = std::move(touches); }
+    /// The engine's keyboard: Press and Release keys before a frame; what went down
+    /// or up is forgotten after the frame that reported it.
+    Keyboard& Keys() { return *keyboard_; }
 
 private:
     Options options_;
     std::unique_ptr<Engine> engine_;
     std::vector<Touch> pendingTouches_;
+    Keyboard* keyboard_ = nullptr; // owned by the engine
 };
 
 } // namespace vx

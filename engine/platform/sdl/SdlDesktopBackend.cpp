@@ -1,93 +1,137 @@
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlScreen.h"
 
 namespace vx {
 
 struct SdlDesktopBackend::State {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::shared_ptr<SdlCanvas> canvas = std::make_shared<SdlCanvas>();
+    SdlInput input;
     Uint64 lastCounter = 0;
-    bool sdlStarted = false;
+    double frameSeconds = 1.0 / 60; // the display's refresh period
+    bool fullscreen = false;
 };
 
 namespace {
+
+double Seconds(Uint64 from, Uint64 to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
+
 class DesktopSystem : public EngineSystem {
 public:
     explicit DesktopSystem(SdlDesktopBackend::State& s) : s_(s) {}
-    void BeginFrame(Engine& engine) override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(s_.renderer, &w, &h);
-        int winW = 0, winH = 0;
-        SDL_GetWindowSize(s_.window, &winW, &winH);
-        engine.GetInput().SetScreenSize(w, h);
-        input_.Poll(engine, winW > 0 ? float(w) / float(winW) : 1.0f);
-    }
-    void Draw(Engine& engine) override { DrawScreen(engine, s_.renderer); }
+    void BeginFrame(Engine& engine) override;
 
 private:
+    void ToggleFullscreen() {
+        s_.fullscreen = !s_.fullscreen;
+        SDL_SetWindowFullscreen(s_.canvas->window, s_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     SdlDesktopBackend::State& s_;
-    SdlInput input_;
 };
+
+void DesktopSystem::BeginFrame(Engine& engine) {
+    int w = 0, h = 0, winW = 0, winH = 0;
+    SDL_GetRendererOutputSize(s_.canvas->renderer, &w, &h);
+    SDL_GetWindowSize(s_.canvas->window, &winW, &winH);
+    engine.GetInput().SetScreenSize(w, h);
+    const float pixelsPerPoint = winW > 0 ? float(w) / float(winW) : 1.0f;
+    Keyboard* keyboard = engine.Get<Keyboard>();
+    if (keyboard) keyboard->BeginFrame();
+    s_.input.BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) engine.RequestQuit();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            s_.input.CancelAll();
+            if (keyboard) keyboard->ReleaseAll();
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            if (e.key.keysym.sym == SDLK_ESCAPE && (e.key.keysym.mod & KMOD_CTRL)) engine.RequestQuit();
+        }
+        s_.input.Handle(e, {w, h}, pixelsPerPoint, keyboard);
+    }
+    s_.input.Publish(engine.GetInput());
+}
+
+/// The window size asked for, shrunk (keeping its shape) to fit the desktop.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double k = std::min({1.0, 0.95 * usable.w / width, 0.95 * usable.h / height});
+    width = std::max(1, int(width * k));
+    height = std::max(1, int(height * k));
+}
+
 } // namespace
 
 SdlDesktopBackend::SdlDesktopBackend() : state_(std::make_unique<State>()) {}
 
-SdlDesktopBackend::~SdlDesktopBackend() {
-    if (state_->renderer) SDL_DestroyRenderer(state_->renderer);
-    if (state_->window) SDL_DestroyWindow(state_->window);
-    if (state_->sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
+SdlDesktopBackend::~SdlDesktopBackend() = default;
 
 bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches are touches, never also mouse clicks
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SdlCanvas& c = *state_->canvas;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "vornex: cannot open a window (%s); try --headless\n", SDL_GetError());
         return false;
     }
-    state_->sdlStarted = true;
-    state_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                      config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!state_->window) {
+    c.videoStarted = true;
+    int width = std::max(1, config.width), height = std::max(1, config.height);
+    FitToDisplay(width, height);
+    c.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!c.window) {
         std::fprintf(stderr, "vornex: cannot open a window (%s); try --headless\n", SDL_GetError());
         return false;
     }
-    state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!state_->renderer) state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!state_->renderer) {
+    c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!c.renderer) {
         std::fprintf(stderr, "vornex: cannot draw into the window (%s)\n", SDL_GetError());
         return false;
     }
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(c.window), &mode) == 0 && mode.refresh_rate > 0)
+        state_->frameSeconds = 1.0 / mode.refresh_rate;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(c.renderer, &w, &h);
+    engine.GetInput().SetScreenSize(w, h);
+    InstallScreen(engine, state_->canvas);
     engine.AddSystem(std::make_unique<DesktopSystem>(*state_));
     state_->lastCounter = SDL_GetPerformanceCounter();
     return true;
 }
 
 double SdlDesktopBackend::NextFrameSeconds() {
-    SDL_RenderPresent(state_->renderer);
-    Uint64 now = SDL_GetPerformanceCounter();
-    double seconds = double(now - state_->lastCounter) / double(SDL_GetPerformanceFrequency());
+    SdlCanvas& c = *state_->canvas;
+    SDL_RenderPresent(c.renderer);
+    // A minimised or hidden window shows nothing: wait for an event (at most 0.1 s).
+    if (SDL_GetWindowFlags(c.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_WaitEventTimeout(nullptr, 100);
+    // Without vsync (or when it does not hold), sleep out the rest of the refresh period.
+    double elapsed = Seconds(state_->lastCounter, SDL_GetPerformanceCounter());
+    if (elapsed < state_->frameSeconds - 0.001) SDL_Delay(Uint32((state_->frameSeconds - elapsed) * 1000));
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = Seconds(state_->lastCounter, now);
     state_->lastCounter = now;
-    if (seconds < 1.0 / 120) { // no vsync: keep to about 60 frames a second
-        SDL_Delay(Uint32((1.0 / 60 - seconds) * 1000));
-        now = SDL_GetPerformanceCounter();
-        seconds += double(now - state_->lastCounter) / double(SDL_GetPerformanceFrequency());
-        state_->lastCounter = now;
-    }
     return seconds;
 }
 
 bool SdlDesktopBackend::Screenshot(const std::filesystem::path& file) {
-    return SaveRendererPng(state_->renderer, file);
+    return state_->canvas->renderer && SaveRendererPng(state_->canvas->renderer, file);
 }
 
 } // namespace vx

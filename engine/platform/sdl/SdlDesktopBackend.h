@@ -1,7 +1,10 @@
 #pragma once
-// The desktop backend: an SDL window with a hardware renderer (software where
-// there is none). Mouse button 1 acts as finger 0; real touch screens report
-// their fingers.
+// The desktop backend: a resizable, high-DPI-aware SDL window with a hardware
+// renderer and vsync (SDL's software renderer where there is none). The left
+// mouse button acts as finger 0; touch screens report their fingers. F11
+// switches between the window and full screen; Ctrl+Escape or closing the
+// window quits. Frames are paced to the display's refresh rate without spinning
+// (vsync, else a sleep), and a minimised window sleeps until something happens.
 
 #include <memory>
 

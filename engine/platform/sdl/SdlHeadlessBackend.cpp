@@ -5,39 +5,45 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/platform/sdl/SdlScreen.h"
 
 namespace vx {
 
-namespace {
-class HeadlessSystem : public EngineSystem {
-public:
-    explicit HeadlessSystem(SDL_Renderer* r) : renderer_(r) {}
-    void Draw(Engine& engine) override { DrawScreen(engine, renderer_); }
+SdlHeadlessBackend::SdlHeadlessBackend() : canvas_(std::make_shared<SdlCanvas>()) {}
 
-private:
-    SDL_Renderer* renderer_;
-};
-} // namespace
-
-SdlHeadlessBackend::~SdlHeadlessBackend() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
+SdlHeadlessBackend::~SdlHeadlessBackend() = default;
 
 bool SdlHeadlessBackend::Open(Engine& engine, const BackendConfig& config) {
     frameSeconds_ = config.fixedFrameSeconds;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
+    if (config.width <= 0 || config.height <= 0) {
+        std::fprintf(stderr, "vornex: the screen must be at least 1x1 pixels, not %dx%d\n", config.width, config.height);
+        return false;
+    }
+    canvas_->surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (canvas_->surface) canvas_->renderer = SDL_CreateSoftwareRenderer(canvas_->surface);
+    if (!canvas_->renderer) {
         std::fprintf(stderr, "vornex: cannot create the off-screen picture (%s)\n", SDL_GetError());
         return false;
     }
     engine.GetInput().SetScreenSize(config.width, config.height);
-    engine.AddSystem(std::make_unique<HeadlessSystem>(renderer_));
+    InstallScreen(engine, canvas_);
     return true;
 }
 
-bool SdlHeadlessBackend::Screenshot(const std::filesystem::path& file) { return SaveRendererPng(renderer_, file); }
+bool SdlHeadlessBackend::Screenshot(const std::filesystem::path& file) {
+    return canvas_->renderer && SaveRendererPng(canvas_->renderer, file);
+}
+
+Color SdlHeadlessBackend::PixelAt(int x, int y) const {
+    SDL_Surface* s = canvas_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+    const int row = s->h - 1 - y;
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel, static_cast<const Uint8*>(s->pixels) + row * s->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 } // namespace vx

@@ -2,24 +2,31 @@
 // The headless backend: no window and no display needed. Frames are drawn by
 // SDL's software renderer into an off-screen picture of the virtual screen size,
 // which Screenshot writes as PNG. Every frame stands for a fixed real time.
+// There is no keyboard and no touch input; tests set touches on the engine.
 
+#include <memory>
+
+#include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace vx {
 
+struct SdlCanvas;
+
 class SdlHeadlessBackend : public Backend {
 public:
+    SdlHeadlessBackend();
     ~SdlHeadlessBackend() override;
     bool Open(Engine& engine, const BackendConfig& config) override;
     double NextFrameSeconds() override { return frameSeconds_; }
     bool Screenshot(const std::filesystem::path& file) override;
 
+    /// The colour of a pixel of the last frame, in screen pixels from the bottom left
+    /// (transparent black outside the picture).
+    Color PixelAt(int x, int y) const;
+
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<SdlCanvas> canvas_;
     double frameSeconds_ = 0.02;
 };
 

@@ -6,13 +6,17 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/platform/sdl/SdlRenderDevice.h"
+#include "engine/world/Renderer2D.h"
 
 namespace vx {
 
-void DrawScreen(Engine&, SDL_Renderer* renderer) {
-    // Until the world layer draws cameras, the screen shows the facility's night blue.
-    SDL_SetRenderDrawColor(renderer, 0x16, 0x1c, 0x2a, 0xff);
-    SDL_RenderClear(renderer);
+void InstallScreen(Engine& engine, std::shared_ptr<SdlCanvas> canvas) {
+    RenderDevice* device = engine.Provide<RenderDevice>(std::make_unique<SdlRenderDevice>(std::move(canvas)));
+    device->SetDiagnostics(&engine.Log());
+    if (!engine.Get<Keyboard>()) engine.Provide<Keyboard>(std::make_unique<Keyboard>());
+    if (!engine.FindSystem<Renderer2D>()) engine.AddSystem(std::make_unique<Renderer2D>());
 }
 
 bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {

@@ -1,16 +1,19 @@
 #pragma once
-// Drawing a frame of the engine into an SDL renderer, shared by the desktop and
-// the headless backends, and saving what was drawn as PNG.
+// What the desktop and the headless backends share: putting the renderer, the
+// keyboard and the drawing system into the engine, and saving what was drawn as PNG.
 
 #include <filesystem>
+#include <memory>
 
 struct SDL_Renderer;
 
 namespace vx {
 
 class Engine;
+struct SdlCanvas;
 
-void DrawScreen(Engine& engine, SDL_Renderer* renderer);
+/// Provides the canvas's RenderDevice and a Keyboard, and adds the Renderer2D system.
+void InstallScreen(Engine& engine, std::shared_ptr<SdlCanvas> canvas);
 bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file);
 
 } // namespace vx

@@ -1,0 +1,61 @@
+#pragma once
+// The RenderDevice on an SDL renderer: textured triangles through
+// SDL_RenderGeometry, SVG pictures through SDL_image's rasteriser. Provided by
+// the SDL backends as the engine's RenderDevice service; platform code that
+// needs SDL itself (the text service) reaches it with
+//   dynamic_cast<SdlRenderDevice*>(engine.Get<RenderDevice>())
+// and may hand it textures of its own (AdoptTexture).
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/sdl/SdlCanvas.h"
+#include "engine/world/RenderDevice.h"
+
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace vx {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    explicit SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas);
+    ~SdlRenderDevice() override;
+
+    // RenderDevice.
+    PixelSize OutputSize() const override;
+    int MaxTextureSize() const override { return maxTextureSize_; }
+    void Clear(Color color) override;
+    TextureId CreateTexture(PixelSize size, std::span<const std::uint8_t> rgba) override;
+    bool UpdateTexture(TextureId texture, std::span<const std::uint8_t> rgba) override;
+    TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) override;
+    PixelSize TextureSize(TextureId texture) const override;
+    void DestroyTexture(TextureId texture) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void FillRect(const Rect& rect, Color color) override;
+
+    // SDL's own.
+    SDL_Renderer* Native() const { return canvas_->renderer; }
+    /// Takes over an SDL texture made on this renderer; it is destroyed with DestroyTexture.
+    TextureId AdoptTexture(SDL_Texture* texture);
+    SDL_Texture* NativeTexture(TextureId texture) const;
+
+protected:
+    void ApplyClip(const Rect* rect) override;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        PixelSize size;
+    };
+
+    std::shared_ptr<SdlCanvas> canvas_;
+    std::unordered_map<TextureId, Entry> textures_;
+    TextureId nextId_ = 1;
+    int maxTextureSize_ = 4096;
+    bool clipEmpty_ = false;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+} // namespace vx

@@ -1,0 +1,52 @@
+#include "engine/world/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+VX_REGISTER_COMPONENT(SpriteRenderer)
+
+Vec2 SpriteRenderer::DrawingSize() const {
+    if (drawMode != SpriteDrawMode::SIMPLE) return size;
+    return sprite ? sprite->Size() : Vec2{};
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const Vec2 s = DrawingSize();
+    const Vec2 pivot = sprite ? sprite->Pivot() : Vec2{0.5f, 0.5f};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+namespace {
+/// Whether the rectangle, mapped to the screen, misses it entirely.
+bool OffScreen(const Rect& local, const Affine2& toScreen, const Rect& screen) {
+    Vec2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.XMax(), local.y}),
+                       toScreen.Apply({local.XMax(), local.YMax()}), toScreen.Apply({local.x, local.YMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    return x1 < screen.x || y1 < screen.y || x0 > screen.XMax() || y0 > screen.YMax();
+}
+} // namespace
+
+void SpriteRenderer::DrawWorld(DrawContext& context) {
+    if (!sprite || !sprite->Sheet() || color.a <= 0) return;
+    const Rect local = LocalRect();
+    if (local.width == 0 || local.height == 0) return;
+    Affine2 toScreen = context.worldToScreen * ObjectToWorld(Object());
+    if (flipX || flipY) toScreen = toScreen * Affine2::Scale(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
+    if (OffScreen(local, toScreen, context.screen)) return;
+
+    // Rasterise for the larger of the two on-screen scales of one user unit.
+    const float unitsPerPixel = 1.0f / sprite->PixelsPerUnit();
+    const Vec2 ex = toScreen.ApplyVector({unitsPerPixel, 0}), ey = toScreen.ApplyVector({0, unitsPerPixel});
+    const float density = std::max(ex.Magnitude(), ey.Magnitude());
+    SheetTexture texture = context.device.TextureOfSheet(*sprite->Sheet(), density);
+    if (!texture.texture) return;
+
+    SpriteMeshInput in{sprite.get(), sprite->TextureRect(texture), local, drawMode, unitsPerPixel, color};
+    SpriteMesh::Append(in, toScreen, context.vertices, context.indices);
+    context.device.DrawTriangles(texture.texture, context.vertices, context.indices);
+}
+
+} // namespace vx
