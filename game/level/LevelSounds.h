@@ -5,9 +5,12 @@
 // next to its Component base; the level finds it with GetComponent<LevelSounds>()
 // and does nothing where it is absent.
 
+#include <memory>
 #include <string_view>
 
 namespace vx {
+
+class AudioClip;
 
 class LevelSounds {
 public:
@@ -35,6 +38,10 @@ public:
     virtual void SetSoundVolume(float volume) = 0;
     /// Pauses or resumes all audio output (the listener's pause; the music and menu players ignore it).
     virtual void SetAudioPaused(bool paused) = 0;
+
+    // Clips for sources of their own (a blueprint's step, conveyor and elevator sounds).
+    /// The clip held under that name; nullptr when there is none.
+    virtual std::shared_ptr<const AudioClip> Clip(std::string_view) const { return nullptr; }
 };
 
 } // namespace vx

@@ -1,0 +1,17 @@
+#include "game/level/GeneratorOpened.h"
+
+#include "engine/world/Animator.h"
+#include "game/level/Exit.h"
+#include "game/level/Generator.h"
+
+namespace vx {
+
+VX_REGISTER_STATE_CALLBACK(GeneratorOpened)
+
+void GeneratorOpened::OnStateExit(Animator& animator, const AnimatorStateInfo&, int) const {
+    SceneObject& object = animator.Object();
+    if (Generator* generator = object.GetComponentInParent<Generator>(true)) generator->SpawnBlueprint();
+    else if (Exit* exit = object.GetComponentInParent<Exit>(true)) exit->Close();
+}
+
+} // namespace vx
