@@ -15,11 +15,11 @@ void QuestionData::Setup() {
     Engine& engine = GetEngine();
     std::vector<std::string> errors;
     QuestionTexts texts;
-    std::string readError;
-    if (auto json = engine.Assets().ReadJson(QuestionTexts::FILE, readError))
-        texts.Read(*json, QuestionTexts::FILE, errors);
-    else
-        errors.push_back(readError.empty() ? std::string(QuestionTexts::FILE) + ": cannot be read" : readError);
+    for (const char* file : QuestionTexts::FILES) {
+        std::string readError;
+        if (auto json = engine.Assets().ReadJson(file, readError)) texts.Read(*json, file, errors);
+        else errors.push_back(readError.empty() ? std::string(file) + ": cannot be read" : readError);
+    }
     questions.clear();
     SetupQuestions(texts, errors);
     for (std::string& e : errors) engine.Log().Report(std::move(e));

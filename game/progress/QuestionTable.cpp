@@ -77,7 +77,7 @@ void QuestionData::SetupQuestions(const QuestionTexts& texts, std::vector<std::s
     for (const QuestionRow& row : TABLE) {
         ++number;
         const QuestionTexts::Entry* words = texts.Find(number);
-        std::string place = std::string(QuestionTexts::FILE) + ": question " + std::to_string(number);
+        std::string place = (words ? words->file : std::string("question texts")) + ": question " + std::to_string(number);
         if (!words) errors.push_back(place + ": missing");
         // Without its words a question still needs a key of its own.
         questions.emplace_back(row.category, words ? words->text : "Question " + std::to_string(number));

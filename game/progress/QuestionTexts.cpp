@@ -60,6 +60,7 @@ void QuestionTexts::Read(const Json& document, const std::string& file, std::vec
             continue;
         }
         Entry entry;
+        entry.file = file;
         entry.text = q["text"].get<std::string>();
         if (q.contains("answers") && q["answers"].is_object()) {
             for (const auto& [character, lines] : q["answers"].items())

@@ -1,6 +1,6 @@
 #pragma once
 // The authored words of the question table: each question's text and each
-// answering character's lines, read from a content file by question number
+// answering character's lines, read from content files by question number
 // ({"kind": "questionTexts", "version": 1, "questions": [{"number", "text",
 // "answers": {"Z": [{"text", "expression"}, ...]}}]}). The structure they fill
 // (categories, requirements, rewards, flags, line counts) is fixed in code.
@@ -16,11 +16,13 @@ namespace vx {
 
 class QuestionTexts {
 public:
-    static constexpr const char* FILE = "text/questions.json";
+    /// The content files, together holding every question once.
+    static constexpr const char* FILES[] = {"text/questions-office.json", "text/questions-story.json"};
     static constexpr const char* KIND = "questionTexts";
     static constexpr int VERSION = 1;
 
     struct Entry {
+        std::string file; // where it was read, for messages
         std::string text;
         std::map<std::string, std::vector<Dialogue>> answers;
     };
