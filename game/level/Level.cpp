@@ -1,18 +1,30 @@
 #include "game/level/Level.h"
 
 #include <algorithm>
+#include <any>
 
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/world/Animator.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
 #include "game/level/AspectFollower.h"
 #include "game/level/CameraScroll.h"
 #include "game/level/CommandButtonBar.h"
-#include "game/level/LevelOutcomeScreens.h"
+#include "game/level/Exit.h"
+#include "game/level/Generator.h"
 #include "game/level/LevelSounds.h"
 #include "game/level/SceneChanger.h"
 #include "game/level/UpgradeButtonBar.h"
 #include "game/level/UpgradeToggleBar.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/TempData.h"
+#include "game/progress/TestData.h"
 
 namespace vx {
 
@@ -26,7 +38,8 @@ template <class I> I* Find(const Ref<SceneObject>& object) {
 } // namespace
 
 LevelSounds* Level::Sounds() const { return Find<LevelSounds>(soundManager); }
-LevelProgress* Level::Progress() const { return Find<LevelProgress>(saveData); }
+TempData* Level::Temp() const { return saveData ? saveData->Object().GetComponent<TempData>() : nullptr; }
+TestData* Level::Tests() const { return saveData ? saveData->Object().GetComponent<TestData>() : nullptr; }
 SceneChanger* Level::Transition() const { return Find<SceneChanger>(transitionCanvas); }
 UpgradeToggleBar* Level::Toggles() const { return Find<UpgradeToggleBar>(blueprintToggles); }
 UpgradeButtonBar* Level::Buttons() const { return Find<UpgradeButtonBar>(blueprintButtons); }
@@ -76,39 +89,73 @@ void Level::Describe(TypeBuilder<Level>& t) {
         .Method("TestReset", &Level::TestReset);
 }
 
-// ---- Lifecycle ------------------------------------------------------------
+// ---- Creation, first frame, every frame -----------------------------------
 
 void Level::Awake() {
+    CollectParts();
     World& world = Object().GetWorld();
-    mainCamera = world.FindWithTag("MainCamera");
-    const Input& input = GetEngine().GetInput();
-    cameraAspect = static_cast<float>(input.ScreenWidth()) / static_cast<float>(std::max(1, input.ScreenHeight()));
+    mainCamera = Camera::Main(world);
+    cameraAspect = mainCamera ? mainCamera->Aspect() : 1;
     soundManager = world.FindWithTag("SoundManager");
     transitionCanvas = world.FindWithTag("TransitionCanvas");
-    saveData = world.FindWithTag("GameData");
-    LevelProgress* progress = Progress();
-    if (progress) progress->InitLevel(GetEngine().Scenes().ActiveSceneName());
-    test = progress ? progress->CurrentTest() : std::nullopt;
-    if (!test) TestExit();
+    SceneObject* gameData = world.FindWithTag("GameData");
+    saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
+    if (saveData) saveData->InitLevel(GetEngine().Scenes().ActiveSceneName());
+    TempData* temp = Temp();
+    if (temp && temp->currentTest) test = *temp->currentTest;
+    else TestExit(); // entered without a test: back to the parent scene
+}
+
+void Level::CollectParts() {
+    canvasGroups.clear();
+    for (CanvasGroup* g : Object().GetComponentsInChildren<CanvasGroup>(true)) canvasGroups.emplace_back(g);
+    generator = tiles ? tiles->Object().GetComponentInChildren<Generator>() : nullptr;
+    exits.clear();
+    if (tiles)
+        for (Exit* e : tiles->Object().GetComponentsInChildren<Exit>()) exits.emplace_back(e);
+    blueprintToggleIcons.clear();
+    if (SceneObject* bar = blueprintToggles.Get())
+        for (Animator* a : bar->GetComponentsInChildren<Animator>(true)) blueprintToggleIcons.emplace_back(a);
+    toolbarButtons.clear();
+    if (SceneObject* bar = toolbar.Get())
+        for (Button* b : bar->GetComponentsInChildren<Button>(true)) toolbarButtons.emplace_back(b);
+    SceneObject* buttons = blueprintButtons.Get();
+    discardButton = buttons ? buttons->FindChild("DiscardButton") : nullptr;
 }
 
 void Level::Start() {
+    if (generator)
+        if (CameraScroll* scroll = Scroll()) scroll->SetCameraPosition(generator->Object().transform.Position().XY());
     if (LevelSounds* sounds = Sounds()) sounds->SetMusicTime(0);
     SetupMusic();
     Invoke("StartMusic", 0.02f);
 }
 
 void Level::Update() {
-    const Input& input = GetEngine().GetInput();
-    const float aspect =
-        static_cast<float>(input.ScreenWidth()) / static_cast<float>(std::max(1, input.ScreenHeight()));
-    if (aspect != cameraAspect) ResetAspect();
+    if (mainCamera && mainCamera->Aspect() != cameraAspect) ResetAspect();
     if (outOfFocus) return;
+    // Copied: a touch's message may change the scene under the loop.
+    const std::vector<Touch> touches = GetEngine().GetInput().Touches();
+    for (const Touch& touch : touches) {
+        if (outOfFocus) return;
+        if (touch.phase == TouchPhase::BEGAN) HandleTouch(touch);
+    }
+}
+
+void Level::HandleTouch(const Touch& touch) {
+    if (IsPointerOverUIObject(touch) || !mainCamera) return;
+    const Ray ray = mainCamera->ScreenPointToRay(touch.position);
+    const RaycastHit2D hit = Physics2D::Of(GetEngine()).RaycastProjected(ray.origin, ray.direction);
+    if (hit) hit.collider->Object().SendMessage("OnTouchDown", std::any(touch));
+}
+
+bool Level::IsPointerOverUIObject(const Touch& touch) const {
+    EventSystem* events = GetEngine().Get<EventSystem>();
+    return events && events->IsPointerOverUi(touch.position);
 }
 
 void Level::ResetAspect() {
-    const Input& input = GetEngine().GetInput();
-    cameraAspect = static_cast<float>(input.ScreenWidth()) / static_cast<float>(std::max(1, input.ScreenHeight()));
+    cameraAspect = mainCamera ? mainCamera->Aspect() : cameraAspect;
     if (UpgradeMode()) {
         if (UpgradeToggleBar* bar = Toggles()) bar->ResetPositions();
     } else if (securityCommands == 0) {
@@ -116,6 +163,20 @@ void Level::ResetAspect() {
     }
     if (ZoomSteps* zoom = Find<ZoomSteps>(zoomButton)) zoom->CalculateSizes();
     if (ToolbarResize* bar = Find<ToolbarResize>(toolbar)) bar->Resize();
+}
+
+// ---- Music ----------------------------------------------------------------
+
+void Level::StartMusic() {
+    if (outOfFocus) return;
+    if (LevelSounds* sounds = Sounds()) sounds->PlayMusic(musicTrack);
+}
+
+void Level::SetupMusic() {
+    const std::string zone = test ? test->zone : std::string();
+    if (zone == "Aquatic") musicTrack = "musTestAquatic";
+    else if (zone == "Unstable") musicTrack = "musTestUnstable";
+    else musicTrack = "musTestPrimary";
 }
 
 // ---- Upgrades -------------------------------------------------------------
@@ -141,7 +202,7 @@ void Level::DoUpgrade() {
     if (monoSpark) return;
     UpgradeToggleBar* bar = Toggles();
     const int i = bar ? bar->BlueprintSelected() : -1;
-    // With no toggle on at this moment nothing is spent (an index of -1 names no count).
+    // With no toggle on at this moment nothing is spent: -1 names no count.
     if (i >= 0) {
         int& count = CountFor(i);
         if (count > 0) --count;
@@ -153,6 +214,19 @@ int Level::UpgradesRemaining() const {
     int sum = specialUpgradeCount;
     for (int c : upgradeCounts) sum += c;
     return sum;
+}
+
+void Level::DoMonoSpawn(int blueprintIndex) {
+    if (!DeployMode() || !generator) return;
+    // An index without a template releases nothing and spends nothing.
+    if (blueprintIndex < 0 || blueprintIndex >= static_cast<int>(upgradeObjects.size())) return;
+    int& count = CountFor(blueprintIndex);
+    if (count > 0) --count;
+    if (UpgradeButtonBar* b = Buttons()) {
+        b->Refresh();
+        b->Disable(true);
+    }
+    generator->Open(upgradeObjects[static_cast<std::size_t>(blueprintIndex)]);
 }
 
 void Level::ReturnSpark() {
@@ -167,77 +241,6 @@ void Level::SparkReturned() {
 
 void Level::EnableSecurityCommands() {
     if (CommandButtonBar* c = Commands()) c->Disable(false);
-}
-
-// ---- Focus ----------------------------------------------------------------
-
-void Level::LoseFocus() {
-    outOfFocus = true;
-    SetCanvasGroupsInteractable(false);
-    if (SceneObject* icon = speedUpIcon.Get()) icon->SetActive(false);
-    if (CameraScroll* s = Scroll()) s->StopScroll();
-    LevelSounds* sounds = Sounds();
-    if (sounds) {
-        sounds->SetSoundVolume(sounds->SoundVolume());
-        musicTime = sounds->MusicTime();
-        sounds->PlayMusic("musMenu");
-        if (sounds->MenuSoundLooping()) sounds->StopMenuSound();
-        sounds->SetAudioPaused(true);
-    }
-    Time& time = GetEngine().GetTime();
-    timeScale = std::clamp(time.TimeScale(), 0.0f, 1.0f);
-    time.SetTimeScale(0);
-    time.SetFixedDeltaTime(0);
-}
-
-void Level::RegainFocus() {
-    Time& time = GetEngine().GetTime();
-    time.SetTimeScale(timeScale);
-    time.SetFixedDeltaTime(timeScale * Time::DEFAULT_STEP);
-    if (LevelSounds* sounds = Sounds()) {
-        sounds->PlayMusic(musicTrack, musicTime);
-        if (timeScale > 0) sounds->SetAudioPaused(false);
-    }
-    SetCanvasGroupsInteractable(true);
-    outOfFocus = false;
-}
-
-void Level::SetCanvasGroupsInteractable(bool) {}
-
-// ---- Leaving --------------------------------------------------------------
-
-void Level::TestNext() {
-    LevelProgress* progress = Progress();
-    std::optional<LevelTest> next;
-    if (progress && test) next = progress->GetTest(test->mode, test->zone, test->difficulty, test->number + 1);
-    if (!next) return TestExit();
-    progress->SetCurrentTest(*next);
-    if (SceneChanger* t = Transition()) t->SceneTransition(next->Name());
-}
-
-void Level::TestExit() {
-    LevelProgress* progress = Progress();
-    SceneChanger* t = Transition();
-    if (progress && t) t->SceneTransition(progress->ParentScene());
-}
-
-void Level::TestReset() {
-    if (LevelSounds* sounds = Sounds()) sounds->StopMusic();
-    if (SceneChanger* t = Transition()) t->SceneTransition(GetEngine().Scenes().ActiveSceneName());
-}
-
-// ---- Music ----------------------------------------------------------------
-
-void Level::StartMusic() {
-    if (outOfFocus) return;
-    if (LevelSounds* sounds = Sounds()) sounds->PlayMusic(musicTrack);
-}
-
-void Level::SetupMusic() {
-    const std::string zone = test ? test->zone : std::string();
-    if (zone == "Aquatic") musicTrack = "musTestAquatic";
-    else if (zone == "Unstable") musicTrack = "musTestUnstable";
-    else musicTrack = "musTestPrimary";
 }
 
 } // namespace vx

@@ -13,11 +13,12 @@
 // Three control modes follow from monoSpark and securityCommands: upgrade mode
 // (false, 0), deploy mode (true, 0) and command mode (true, above 0).
 //
-// Callees built elsewhere are reached through narrow interfaces (LevelSounds,
-// SceneChanger, LevelProgress, CameraScroll, UpgradeToggleBar, UpgradeButtonBar,
-// CommandButtonBar, ZoomSteps, ToolbarResize, WinScreen, FailResetMenu) taken
-// with GetComponent from the objects named below; where one is absent the
-// operation that needs it does nothing.
+// The save data, temporary game state and catalogue are used directly. The
+// in-level controls, the sound manager and the transition overlay are reached
+// through narrow interfaces (LevelSounds, SceneChanger, CameraScroll,
+// UpgradeToggleBar, UpgradeButtonBar, CommandButtonBar, ZoomSteps, ToolbarResize,
+// WinScreen, FailResetMenu) taken with GetComponent from the objects named below;
+// where one is absent the operation that needs it does nothing.
 
 #include <optional>
 #include <string>
@@ -30,13 +31,20 @@
 #include "engine/core/Routine.h"
 #include "engine/world/Tilemap.h"
 #include "game/level/CellIndex.h"
-#include "game/level/LevelProgress.h"
+#include "game/progress/Test.h"
 #include "game/level/DialogueCodec.h"
 
 namespace vx {
 
-class Generator;
+class Animator;
+class Button;
+class Camera;
+class CanvasGroup;
 class Exit;
+class Generator;
+class SaveData;
+class TempData;
+class TestData;
 class LevelSounds;
 class SceneChanger;
 class CameraScroll;
@@ -79,17 +87,17 @@ public:
     bool useCellIndex = true; // false: cell queries scan every grid object (tests, benchmarks)
 
     // Set on creation.
-    std::vector<Ref<SceneObject>> canvasGroups; // objects with a canvas group below the level
+    std::vector<Ref<CanvasGroup>> canvasGroups; // every canvas group below the level, inactive ones too
     Ref<Generator> generator;                   // the first generator below tiles
     Ref<SceneObject> soundManager;              // tagged "SoundManager"
-    std::optional<LevelTest> test;              // the current test
+    std::optional<Test> test;                   // the current test
     Ref<SceneObject> transitionCanvas;          // tagged "TransitionCanvas"
-    Ref<SceneObject> saveData;                  // tagged "GameData"
-    Ref<SceneObject> mainCamera;
-    std::vector<Ref<Exit>> exits;                        // every exit below tiles
-    std::vector<Ref<SceneObject>> blueprintToggleIcons;  // animators below blueprintToggles
-    std::vector<Ref<SceneObject>> toolbarButtons;        // buttons below toolbar
-    Ref<SceneObject> discardButton;                      // below blueprintButtons
+    Ref<SaveData> saveData;                     // on the object tagged "GameData", with TempData and TestData
+    Ref<Camera> mainCamera;
+    std::vector<Ref<Exit>> exits;                  // every exit below tiles
+    std::vector<Ref<Animator>> blueprintToggleIcons; // below blueprintToggles
+    std::vector<Ref<Button>> toolbarButtons;       // below toolbar
+    Ref<SceneObject> discardButton;                // the object "DiscardButton" below blueprintButtons
 
     // Runtime.
     float cameraAspect = 0;
@@ -145,7 +153,8 @@ public:
 
     // The callees, or nullptr where absent.
     LevelSounds* Sounds() const;
-    LevelProgress* Progress() const;
+    TempData* Temp() const;
+    TestData* Tests() const;
     SceneChanger* Transition() const;
     UpgradeToggleBar* Toggles() const;
     UpgradeButtonBar* Buttons() const;
@@ -165,7 +174,9 @@ private:
     void ResetAspect();
     bool IsPointerOverUIObject(const Touch& touch) const;
     void HandleTouch(const Touch& touch);
+    void CollectParts();
     void SetCanvasGroupsInteractable(bool interactable);
+    void SetToggleIconsUnscaled(bool unscaled);
     int& CountFor(int upgradeIndex);
 
     CellIndex cells_;

@@ -1,0 +1,71 @@
+#include "game/level/LevelSceneSource.h"
+
+#include <cctype>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Json.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "game/level/LevelFile.h"
+
+namespace vx {
+
+bool LevelSceneSource::IsLevelName(const std::string& name) {
+    if (name.empty() || name.size() > 128) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+std::optional<Json> LevelSceneSource::BuildScene(AssetLibrary& assets, const std::filesystem::path& file,
+                                                 const std::string& shown, std::string& error) {
+    auto doc = ReadJsonFile(file, shown, error);
+    if (!doc) return std::nullopt;
+    std::vector<std::string> errors;
+    auto level = LevelFile::Read(*doc, shown, errors);
+    if (!level) {
+        error.clear();
+        for (const std::string& e : errors) error += (error.empty() ? "" : "\n") + e;
+        return std::nullopt;
+    }
+    auto templateScene = assets.ReadJson(LevelFile::TEMPLATE_SCENE, error);
+    if (!templateScene) return std::nullopt;
+    Json scene = level->ComposeScene(*templateScene, error);
+    if (!error.empty()) return std::nullopt;
+    return scene;
+}
+
+LevelSceneSource& LevelSceneSource::Install(Engine& engine) {
+    if (LevelSceneSource* existing = engine.Get<LevelSceneSource>()) return *existing;
+    LevelSceneSource* source = engine.Provide(std::make_unique<LevelSceneSource>());
+    engine.Scenes().AddSource([&engine, source](const std::string& name, std::string& file, std::string& error) {
+        return source->Find(engine, name, file, error);
+    });
+    return *source;
+}
+
+void LevelSceneSource::InstallFile(Engine& engine, const std::string& sceneName, std::filesystem::path path) {
+    Install(engine).files_[sceneName] = std::move(path);
+}
+
+std::optional<Json> LevelSceneSource::Find(Engine& engine, const std::string& name, std::string& file,
+                                           std::string& error) const {
+    AssetLibrary& assets = engine.Assets();
+    if (auto installed = files_.find(name); installed != files_.end()) {
+        file = installed->second.string();
+        if (!std::filesystem::is_regular_file(installed->second)) {
+            error = file + ": no such level file";
+            return std::nullopt;
+        }
+        return BuildScene(assets, installed->second, file, error);
+    }
+    if (!IsLevelName(name)) return std::nullopt;
+    auto sceneFile = assets.Resolve("scenes/" + name + ".json");
+    if (sceneFile && std::filesystem::exists(*sceneFile)) return std::nullopt;
+    auto levelFile = assets.Resolve("levels/" + name + ".json");
+    if (!levelFile || !std::filesystem::is_regular_file(*levelFile)) return std::nullopt;
+    file = "content/levels/" + name + ".json";
+    return BuildScene(assets, *levelFile, file, error);
+}
+
+} // namespace vx

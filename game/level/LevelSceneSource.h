@@ -1,0 +1,41 @@
+#pragma once
+// Scene names that stand for level files. A test's scene is the shared level
+// template scene plus the level file content/levels/<name>.json (LevelFile.h).
+// A name with a scene file of its own (content/scenes/<name>.json) is left to
+// that file; only names made of letters, digits, '_' and '-' are looked up.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/TypeInfo.h"
+
+namespace vx {
+
+class AssetLibrary;
+class Engine;
+
+class LevelSceneSource {
+public:
+    /// Lets the engine's scene manager load level files by test name (once per
+    /// engine; the source is kept as an engine service). Returns it.
+    static LevelSceneSource& Install(Engine& engine);
+    /// Makes `sceneName` stand for the level file at `file`, wherever it lies
+    /// (`vornex --level FILE --as NAME`, tests with fixture levels); it wins over
+    /// content/levels/ and content/scenes/.
+    static void InstallFile(Engine& engine, const std::string& sceneName, std::filesystem::path file);
+
+    /// The scene of a level file; nothing, with every reason in `error` (one per
+    /// line, each naming `shown`), when the file or the template scene is wrong.
+    static std::optional<Json> BuildScene(AssetLibrary& assets, const std::filesystem::path& file,
+                                          const std::string& shown, std::string& error);
+    /// Whether a scene name may name a level file.
+    static bool IsLevelName(const std::string& name);
+
+private:
+    std::optional<Json> Find(Engine& engine, const std::string& name, std::string& file, std::string& error) const;
+    std::map<std::string, std::filesystem::path> files_;
+};
+
+} // namespace vx
