@@ -32,10 +32,18 @@ AnimationSystem& AnimationSystem::Of(Engine& engine) {
     return *engine.FindSystem<AnimationSystem>();
 }
 
-void AnimationSystem::Add(Animator* animator) { AddOnce(animators_, animator); }
-void AnimationSystem::Remove(Animator* animator) { EmptySlot(animators_, animator); }
-void AnimationSystem::Add(Tilemap* map) { AddOnce(maps_, map); }
-void AnimationSystem::Remove(Tilemap* map) { EmptySlot(maps_, map); }
+void AnimationSystem::Add(Animator* animator) {
+    AddOnce(animators_, animator);
+}
+void AnimationSystem::Remove(Animator* animator) {
+    EmptySlot(animators_, animator);
+}
+void AnimationSystem::Add(Tilemap* map) {
+    AddOnce(maps_, map);
+}
+void AnimationSystem::Remove(Tilemap* map) {
+    EmptySlot(maps_, map);
+}
 
 void AnimationSystem::Animate(Engine& engine) {
     Compact(animators_);

@@ -20,9 +20,17 @@ constexpr double TIME_SLACK = 1e-5;
 constexpr int MAX_TRANSITIONS_PER_UPDATE = 16;
 } // namespace
 
-void Animator::Awake() { Restart(); }
+void Animator::Awake() {
+    // Parameters set while the object was still inactive are kept.
+    if (playing_ != controller)
+        Restart();
+    else
+        ShowFrame();
+}
 
-void Animator::OnEnable() { AnimationSystem::Of(GetEngine()).Add(this); }
+void Animator::OnEnable() {
+    AnimationSystem::Of(GetEngine()).Add(this);
+}
 
 void Animator::OnDisable() {
     if (auto* system = GetEngine().FindSystem<AnimationSystem>()) system->Remove(this);
@@ -81,7 +89,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
     return p >= 0 && playing_->Parameters()[p].type == Controller::ParameterType::TRIGGER && values_[p] != 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return controller && controller->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+    return controller && controller->FindParameter(name) >= 0;
+}
 
 // State -------------------------------------------------------------------------------------------
 
@@ -93,7 +103,8 @@ const AnimatorController::State* Animator::Current() const {
 const std::string& Animator::CurrentStateName() const {
     static const std::string NONE;
     const Controller::State* s = playing_ == controller ? Current() : nullptr;
-    if (!s && controller && !controller->States().empty()) return controller->States()[controller->DefaultState()].name;
+    if (!s && controller && !controller->States().empty())
+        return controller->States()[controller->DefaultState()].name;
     return s ? s->name : NONE;
 }
 
@@ -175,7 +186,8 @@ bool Animator::Take(const Controller::Transition& t) {
     const std::shared_ptr<const Controller> keep = playing_; // a callback may replace the controller
     const auto& callbacks = keep->States()[static_cast<std::size_t>(state_)].callbacks;
     for (const auto& c : t.conditions)
-        if (keep->Parameters()[static_cast<std::size_t>(c.parameter)].type == Controller::ParameterType::TRIGGER)
+        if (keep->Parameters()[static_cast<std::size_t>(c.parameter)].type ==
+            Controller::ParameterType::TRIGGER)
             values_[static_cast<std::size_t>(c.parameter)] = 0;
     state_ = t.to;
     clipTime_ = 0;

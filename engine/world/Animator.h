@@ -39,7 +39,7 @@ public:
     bool unscaledTime = false; // advance on real time instead of scaled time
 
     // Lifecycle.
-    /// Enters the default state and shows its first frame.
+    /// Enters the default state (unless already started) and shows its first frame.
     void Awake() override;
     /// Takes part in the animation phase while enabled.
     void OnEnable() override;

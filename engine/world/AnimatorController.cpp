@@ -6,8 +6,8 @@
 
 namespace vx {
 
-std::shared_ptr<const AnimatorController> AnimatorController::LoadAsset(AssetLibrary& assets, const std::string& path,
-                                                                        std::string& error) {
+std::shared_ptr<const AnimatorController>
+AnimatorController::LoadAsset(AssetLibrary& assets, const std::string& path, std::string& error) {
     std::string file = path.ends_with(".json") ? path : path + ".json";
     std::string where = "content/" + file;
     auto doc = assets.ReadJson(file, error);
@@ -17,7 +17,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadAsset(AssetLib
     AnimatorControllerReader reader(assets, where);
     if (!reader.Read(*doc, *controller)) {
         error.clear();
-        for (const auto& e : reader.Errors()) error += (error.empty() ? "" : "; ") + e;
+        for (const auto& e : reader.Errors())
+            error += (error.empty() ? "" : "; ") + e;
         return nullptr;
     }
     controller->path_ = path;

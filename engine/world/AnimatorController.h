@@ -25,10 +25,10 @@
 // transition back until the clip has played that far. A transition from any
 // state does not re-enter its own target unless "toSelf" is true.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 namespace vx {
@@ -56,7 +56,9 @@ public:
         std::vector<std::shared_ptr<const StateCallback>> callbacks;
 
         /// Seconds of one play through at speed 1.
-        double LengthSeconds() const { return frames.empty() ? 0.0 : frames.size() / static_cast<double>(fps); }
+        double LengthSeconds() const {
+            return frames.empty() ? 0.0 : frames.size() / static_cast<double>(fps);
+        }
     };
 
     struct Condition {

@@ -23,12 +23,14 @@ bool ExpandRange(const std::string& text, std::vector<std::string>& paths) {
     if (hash == std::string::npos || dots == std::string::npos) return false;
     std::string first = text.substr(hash + 1, dots - hash - 1), last = text.substr(dots + 2);
     auto allDigits = [](const std::string& s) {
-        return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !s.empty() && s.size() < 6 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (!allDigits(first) || !allDigits(last)) return false;
     int a = std::stoi(first), b = std::stoi(last);
     if (b < a) return false;
-    for (int i = a; i <= b; ++i) paths.push_back(text.substr(0, hash + 1) + std::to_string(i));
+    for (int i = a; i <= b; ++i)
+        paths.push_back(text.substr(0, hash + 1) + std::to_string(i));
     return true;
 }
 } // namespace
@@ -43,14 +45,18 @@ bool AnimatorControllerReader::Read(const Json& doc, Controller& out) {
             Error(it.key(), "unknown key");
     if (auto p = doc.find("parameters"); p != doc.end()) ReadParameters(*p, out);
     auto states = doc.find("states");
-    if (states == doc.end() || !states->is_array() || states->empty()) Error("states", "needs at least one state");
-    else ReadStates(*states, out);
+    if (states == doc.end() || !states->is_array() || states->empty())
+        Error("states", "needs at least one state");
+    else
+        ReadStates(*states, out);
 
     if (auto d = doc.find("defaultState"); d != doc.end()) {
-        if (!d->is_string()) Error("defaultState", "expected a state's name, found " + DescribeJson(*d));
+        if (!d->is_string())
+            Error("defaultState", "expected a state's name, found " + DescribeJson(*d));
         else if (int s = out.FindState(d->get<std::string>()); s < 0)
             Error("defaultState", "no state \"" + d->get<std::string>() + "\"");
-        else out.defaultState_ = s;
+        else
+            out.defaultState_ = s;
     }
     if (auto t = doc.find("transitions"); t != doc.end()) ReadTransitions(*t, out);
     return errors_.empty();
@@ -65,12 +71,16 @@ void AnimatorControllerReader::ReadParameters(const Json& j, Controller& out) {
         if (it.value().is_object()) {
             type = it.value().contains("type") ? &it.value()["type"] : nullptr;
             if (auto d = it.value().find("default"); d != it.value().end()) {
-                if (d->is_boolean()) p.defaultValue = d->get<bool>();
-                else Error(place + ".default", "expected true or false");
+                if (d->is_boolean())
+                    p.defaultValue = d->get<bool>();
+                else
+                    Error(place + ".default", "expected true or false");
             }
         }
-        if (type && *type == "bool") p.type = Controller::ParameterType::BOOL;
-        else if (type && *type == "trigger") p.type = Controller::ParameterType::TRIGGER;
+        if (type && *type == "bool")
+            p.type = Controller::ParameterType::BOOL;
+        else if (type && *type == "trigger")
+            p.type = Controller::ParameterType::TRIGGER;
         else {
             Error(place, "the type must be \"bool\" or \"trigger\"");
             continue;
@@ -101,28 +111,39 @@ void AnimatorControllerReader::ReadState(const Json& j, const std::string& place
         const Json& v = it.value();
         const std::string at = place + "." + it.key();
         if (it.key() == "name") {
-            if (v.is_string() && !v.get<std::string>().empty() && v.get<std::string>() != "*") state.name = v.get<std::string>();
-            else Error(at, "expected a name other than \"\" or \"*\"");
+            if (v.is_string() && !v.get<std::string>().empty() && v.get<std::string>() != "*")
+                state.name = v.get<std::string>();
+            else
+                Error(at, "expected a name other than \"\" or \"*\"");
         } else if (it.key() == "frames") {
             ReadFrames(v, at, state);
         } else if (it.key() == "fps") {
-            if (v.is_number() && v.get<float>() > 0) state.fps = v.get<float>();
-            else Error(at, "expected a number above 0");
+            if (v.is_number() && v.get<float>() > 0)
+                state.fps = v.get<float>();
+            else
+                Error(at, "expected a number above 0");
         } else if (it.key() == "loop") {
-            if (v.is_boolean()) state.loop = v.get<bool>();
-            else Error(at, "expected true or false");
+            if (v.is_boolean())
+                state.loop = v.get<bool>();
+            else
+                Error(at, "expected true or false");
         } else if (it.key() == "speed") {
-            if (v.is_number() && v.get<float>() >= 0) state.speed = v.get<float>();
-            else Error(at, "expected a number, 0 or above");
+            if (v.is_number() && v.get<float>() >= 0)
+                state.speed = v.get<float>();
+            else
+                Error(at, "expected a number, 0 or above");
         } else if (it.key() == "callbacks") {
             if (!v.is_array()) {
                 Error(at, "expected an array of callback class names");
                 continue;
             }
             for (std::size_t i = 0; i < v.size(); ++i) {
-                auto cb = v[i].is_string() ? StateCallbackRegistry::Instance().Create(v[i].get<std::string>()) : nullptr;
-                if (cb) state.callbacks.push_back(std::move(cb));
-                else Error(at + "[" + std::to_string(i) + "]", "no callback class " + v[i].dump());
+                auto cb = v[i].is_string() ? StateCallbackRegistry::Instance().Create(v[i].get<std::string>())
+                                           : nullptr;
+                if (cb)
+                    state.callbacks.push_back(std::move(cb));
+                else
+                    Error(at + "[" + std::to_string(i) + "]", "no callback class " + v[i].dump());
             }
         } else {
             Error(at, "unknown key");
@@ -137,16 +158,20 @@ void AnimatorControllerReader::ReadFrames(const Json& j, const std::string& plac
         if (!ExpandRange(j.get<std::string>(), paths)) paths.push_back(j.get<std::string>());
     } else if (j.is_array()) {
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (j[i].is_string()) paths.push_back(j[i].get<std::string>());
-            else Error(place + "[" + std::to_string(i) + "]", "expected a sprite's content path");
+            if (j[i].is_string())
+                paths.push_back(j[i].get<std::string>());
+            else
+                Error(place + "[" + std::to_string(i) + "]", "expected a sprite's content path");
         }
     } else {
         return Error(place, "expected sprite paths or \"sheet#first..last\"");
     }
     for (const std::string& p : paths) {
         auto sprite = assets_.Load<Sprite>(p);
-        if (sprite) state.frames.push_back(std::move(sprite));
-        else Error(place, "cannot load sprite \"" + p + "\"");
+        if (sprite)
+            state.frames.push_back(std::move(sprite));
+        else
+            Error(place, "cannot load sprite \"" + p + "\"");
     }
 }
 
@@ -186,11 +211,15 @@ void AnimatorControllerReader::ReadTransition(const Json& j, const std::string& 
         if (it.key() == "when") {
             ReadConditions(it.value(), at, c, t);
         } else if (it.key() == "exitTime") {
-            if (!it.value().is_number() || it.value().get<double>() < 0) Error(at, "expected a fraction, 0 or above");
-            else t.hasExitTime = true, t.exitTime = it.value().get<double>();
+            if (!it.value().is_number() || it.value().get<double>() < 0)
+                Error(at, "expected a fraction, 0 or above");
+            else
+                t.hasExitTime = true, t.exitTime = it.value().get<double>();
         } else if (it.key() == "toSelf") {
-            if (it.value().is_boolean()) t.toSelf = it.value().get<bool>();
-            else Error(at, "expected true or false");
+            if (it.value().is_boolean())
+                t.toSelf = it.value().get<bool>();
+            else
+                Error(at, "expected true or false");
         } else {
             Error(at, "unknown key");
         }

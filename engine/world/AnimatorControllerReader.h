@@ -12,7 +12,8 @@ namespace vx {
 
 class AnimatorControllerReader {
 public:
-    AnimatorControllerReader(AssetLibrary& assets, std::string file) : assets_(assets), file_(std::move(file)) {}
+    AnimatorControllerReader(AssetLibrary& assets, std::string file)
+        : assets_(assets), file_(std::move(file)) {}
 
     /// Fills `out` from the document; false when anything was wrong (see Errors()).
     bool Read(const Json& doc, AnimatorController& out);

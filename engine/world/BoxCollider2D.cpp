@@ -10,7 +10,9 @@ namespace vx {
 
 VX_REGISTER_COMPONENT(BoxCollider2D)
 
-void BoxCollider2D::OnEnable() { Physics2D::Of(GetEngine()).Add(this); }
+void BoxCollider2D::OnEnable() {
+    Physics2D::Of(GetEngine()).Add(this);
+}
 
 void BoxCollider2D::OnDisable() {
     if (auto* physics = GetEngine().FindSystem<Physics2D>()) physics->Remove(this);
@@ -36,6 +38,8 @@ WorldBox BoxCollider2D::Bounds() const {
     return box;
 }
 
-float BoxCollider2D::Depth() const { return Object().transform.Position().z; }
+float BoxCollider2D::Depth() const {
+    return Object().transform.Position().z;
+}
 
 } // namespace vx

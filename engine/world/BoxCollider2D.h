@@ -19,7 +19,9 @@ namespace vx {
 /// An axis-aligned box in world units.
 struct WorldBox {
     Vec2 min, max;
-    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 class BoxCollider2D : public Component {

@@ -41,9 +41,14 @@ public:
     }
 
     /// Calls fn(cell, value) for every stored cell, row by row from the bottom.
-    template <class F> void ForEach(F&& fn) const {
-        for (int y = box_.min.y; y < box_.max.y; ++y)
-            for (int x = box_.min.x; x < box_.max.x; ++x) fn(Vec2i{x, y}, values_[Index({x, y})]);
+    template <class F> void ForEach(F&& fn) const { ForEach(box_, fn); }
+    /// The same for the stored cells inside `area`.
+    template <class F> void ForEach(const CellBounds& area, F&& fn) const {
+        const int x0 = std::max(area.min.x, box_.min.x), x1 = std::min(area.max.x, box_.max.x);
+        const int y0 = std::max(area.min.y, box_.min.y), y1 = std::min(area.max.y, box_.max.y);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                fn(Vec2i{x, y}, values_[Index({x, y})]);
     }
 
 private:
@@ -64,15 +69,20 @@ private:
             if (cell.y >= box_.max.y) next.max.y += my;
             // The margin never takes the box past the limit (the cell itself fits).
             if (next.Width() > MAX_SPAN) {
-                if (cell.x < box_.min.x) next.min.x = next.max.x - MAX_SPAN;
-                else next.max.x = next.min.x + MAX_SPAN;
+                if (cell.x < box_.min.x)
+                    next.min.x = next.max.x - MAX_SPAN;
+                else
+                    next.max.x = next.min.x + MAX_SPAN;
             }
             if (next.Height() > MAX_SPAN) {
-                if (cell.y < box_.min.y) next.min.y = next.max.y - MAX_SPAN;
-                else next.max.y = next.min.y + MAX_SPAN;
+                if (cell.y < box_.min.y)
+                    next.min.y = next.max.y - MAX_SPAN;
+                else
+                    next.max.y = next.min.y + MAX_SPAN;
             }
         }
-        std::vector<T> grown(static_cast<std::size_t>(next.Width()) * static_cast<std::size_t>(next.Height()));
+        std::vector<T> grown(static_cast<std::size_t>(next.Width()) *
+                             static_cast<std::size_t>(next.Height()));
         CellBounds old = box_;
         for (int y = old.min.y; y < old.max.y; ++y)
             for (int x = old.min.x; x < old.max.x; ++x) {

@@ -17,7 +17,8 @@ namespace {
 // order, an ancestor coming before everything below it.
 std::vector<int> HierarchyPath(const SceneObject& o) {
     std::vector<int> path;
-    for (const SceneObject* p = &o; p; p = p->Parent()) path.push_back(p->SiblingIndex());
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        path.push_back(p->SiblingIndex());
     std::reverse(path.begin(), path.end());
     return path;
 }
@@ -32,9 +33,9 @@ void SortFrontmostFirst(std::vector<BoxCollider2D*>& colliders) {
     std::vector<Keyed> keyed;
     for (BoxCollider2D* c : colliders) {
         const auto& comps = c->Object().Components();
-        int order = static_cast<int>(std::find_if(comps.begin(), comps.end(), [c](const auto& p) {
-                                         return p.get() == c;
-                                     }) - comps.begin());
+        int order = static_cast<int>(
+            std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; }) -
+            comps.begin());
         keyed.push_back({c, c->Depth(), HierarchyPath(c->Object()), order});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -42,7 +43,8 @@ void SortFrontmostFirst(std::vector<BoxCollider2D*>& colliders) {
         if (a.path != b.path) return a.path > b.path;
         return a.order > b.order;
     });
-    for (std::size_t i = 0; i < keyed.size(); ++i) colliders[i] = keyed[i].collider;
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        colliders[i] = keyed[i].collider;
 }
 
 bool Overlap(const WorldBox& a, const WorldBox& b) {
@@ -59,7 +61,8 @@ float EntryParameter(const BoxCollider2D& c, Vec2 origin, Vec2 direction, float 
     const Vec3 o = t.InverseTransformPoint({origin, z});
     const Vec3 d = t.InverseTransformPoint({origin + direction, z}) - o;
     const Vec2 half{std::abs(c.size.x) * 0.5f, std::abs(c.size.y) * 0.5f};
-    const float lo[2] = {c.offset.x - half.x, c.offset.y - half.y}, hi[2] = {c.offset.x + half.x, c.offset.y + half.y};
+    const float lo[2] = {c.offset.x - half.x, c.offset.y - half.y},
+                hi[2] = {c.offset.x + half.x, c.offset.y + half.y};
     const float from[2] = {o.x, o.y}, along[2] = {d.x, d.y};
     float enter = 0, leave = maxT;
     for (int axis = 0; axis < 2; ++axis) {
@@ -159,13 +162,15 @@ std::vector<BoxCollider2D*> Physics2D::OverlapScreenPoint(const Camera& camera, 
 void Physics2D::FindContacts(const std::vector<BoxCollider2D*>& live, std::vector<Contact>& out) const {
     std::vector<WorldBox> boxes;
     boxes.reserve(live.size());
-    for (BoxCollider2D* c : live) boxes.push_back(c->Bounds());
+    for (BoxCollider2D* c : live)
+        boxes.push_back(c->Bounds());
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (!live[i]->isTrigger) continue;
         for (std::size_t j = 0; j < live.size(); ++j) {
             if (j == i || &live[j]->Object() == &live[i]->Object()) continue;
             if (live[j]->isTrigger && j < i) continue; // two triggers make one contact
-            if (Overlap(boxes[i], boxes[j])) out.push_back({Ref<BoxCollider2D>(live[i]), Ref<BoxCollider2D>(live[j])});
+            if (Overlap(boxes[i], boxes[j]))
+                out.push_back({Ref<BoxCollider2D>(live[i]), Ref<BoxCollider2D>(live[j])});
         }
     }
 }
@@ -173,7 +178,8 @@ void Physics2D::FindContacts(const std::vector<BoxCollider2D*>& live, std::vecto
 bool Physics2D::WasTouching(const Contact& c) const {
     for (const Contact& old : contacts_) {
         if (!old.trigger || !old.other) continue;
-        if ((old.trigger == c.trigger && old.other == c.other) || (old.trigger == c.other && old.other == c.trigger))
+        if ((old.trigger == c.trigger && old.other == c.other) ||
+            (old.trigger == c.other && old.other == c.trigger))
             return true;
     }
     return false;

@@ -6,7 +6,8 @@
 //
 //   class DoorOpened : public vx::StateCallback {
 //   public:
-//       void OnStateExit(vx::Animator& animator, const vx::AnimatorStateInfo& state, int layer) const override {
+//       void OnStateExit(vx::Animator& animator, const vx::AnimatorStateInfo& state, int layer) const
+//       override {
 //           if (auto* door = animator.Object().GetComponentInParent<Door>()) door->Opened();
 //       }
 //   };
@@ -60,8 +61,8 @@ private:
 
 } // namespace vx
 
-#define VX_REGISTER_STATE_CALLBACK(Class)                                                            \
-    namespace {                                                                                      \
-    [[maybe_unused]] const bool vxStateCallbackRegistered##Class =                                   \
+#define VX_REGISTER_STATE_CALLBACK(Class)                                                                    \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool vxStateCallbackRegistered##Class =                                           \
         ::vx::StateCallbackRegistry::Instance().Add(#Class, [] { return std::make_shared<const Class>(); }); \
     }

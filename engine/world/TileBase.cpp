@@ -21,7 +21,8 @@ namespace {
 
 std::string JoinErrors(const std::vector<std::string>& errors) {
     std::string out;
-    for (const auto& e : errors) out += (out.empty() ? "" : "; ") + e;
+    for (const auto& e : errors)
+        out += (out.empty() ? "" : "; ") + e;
     return out;
 }
 } // namespace
@@ -30,7 +31,9 @@ void TileBase::RefreshTile(Vec2i, Tilemap&) const {}
 
 void TileBase::GetTileData(Vec2i, const Tilemap&, TileData&) const {}
 
-bool TileBase::GetTileAnimationData(Vec2i, const Tilemap&, TileAnimationData&) const { return false; }
+bool TileBase::GetTileAnimationData(Vec2i, const Tilemap&, TileAnimationData&) const {
+    return false;
+}
 
 std::shared_ptr<const TileBase> TileBase::LoadAsset(AssetLibrary& assets, const std::string& path,
                                                     std::string& error) {
@@ -46,7 +49,8 @@ std::shared_ptr<const TileBase> TileBase::LoadAsset(AssetLibrary& assets, const 
     }
     const TileType* type = TileRegistry::Instance().Find(typeName->get<std::string>());
     if (!type || !type->factory) {
-        error = where + ": type: \"" + typeName->get<std::string>() + "\" is not a tile class that can be used";
+        error =
+            where + ": type: \"" + typeName->get<std::string>() + "\" is not a tile class that can be used";
         return nullptr;
     }
 
@@ -59,8 +63,10 @@ std::shared_ptr<const TileBase> TileBase::LoadAsset(AssetLibrary& assets, const 
         const TileField* field = nullptr;
         for (const TileField* f : fields)
             if (f->name == it.key()) field = f;
-        if (!field) reader.Error("unknown field \"" + it.key() + "\"");
-        else field->read(*tile, it.value(), reader.Sub("." + it.key()));
+        if (!field)
+            reader.Error("unknown field \"" + it.key() + "\"");
+        else
+            field->read(*tile, it.value(), reader.Sub("." + it.key()));
     }
     if (!errors.empty()) {
         error = JoinErrors(errors);

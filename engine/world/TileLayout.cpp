@@ -6,7 +6,9 @@
 namespace vx {
 
 namespace {
-bool IsEmptySymbol(char c) { return c == ' ' || c == '.'; }
+bool IsEmptySymbol(char c) {
+    return c == ' ' || c == '.';
+}
 
 void ReadLegend(const Json& j, TileLayout& v, const FieldReader& r) {
     if (!j.is_object()) return r.Error("expected an object of characters and tile paths");
@@ -33,7 +35,8 @@ void CheckRows(const TileLayout& v, const FieldReader& r) {
             char c = v.rows[row][col];
             if (IsEmptySymbol(c)) continue;
             bool known = false;
-            for (const auto& k : v.legend) known = known || k.symbol == c;
+            for (const auto& k : v.legend)
+                known = known || k.symbol == c;
             if (!known)
                 r.Sub(".rows[" + std::to_string(row) + "]")
                     .Error("column " + std::to_string(col) + ": character '" + std::string(1, c) +
@@ -58,7 +61,8 @@ void FieldCodec<TileLayout>::Read(const Json& j, TileLayout& v, const FieldReade
             if (!it.value().is_array() || it.value().size() != 2 || !it.value()[0].is_number_integer() ||
                 !it.value()[1].is_number_integer())
                 r.Sub(".origin").Error("expected [x, y] in whole numbers");
-            else v.origin = {it.value()[0].get<int>(), it.value()[1].get<int>()};
+            else
+                v.origin = {it.value()[0].get<int>(), it.value()[1].get<int>()};
         } else if (key == "legend") {
             ReadLegend(it.value(), v, r.Sub(".legend"));
         } else if (key == "rows") {
@@ -72,7 +76,8 @@ void FieldCodec<TileLayout>::Read(const Json& j, TileLayout& v, const FieldReade
 
 Json FieldCodec<TileLayout>::Write(const TileLayout& v, const FieldWriter&) {
     Json legend = Json::object();
-    for (const auto& k : v.legend) legend[std::string(1, k.symbol)] = k.path;
+    for (const auto& k : v.legend)
+        legend[std::string(1, k.symbol)] = k.path;
     return Json{{"origin", Json::array({v.origin.x, v.origin.y})}, {"legend", legend}, {"rows", v.rows}};
 }
 

@@ -27,7 +27,8 @@ bool TileType::IsA(const TileType& other) const {
 
 std::vector<const TileField*> TileType::AllFields() const {
     std::vector<const TileField*> out = base ? base->AllFields() : std::vector<const TileField*>{};
-    for (const TileField& f : fields) out.push_back(&f);
+    for (const TileField& f : fields)
+        out.push_back(&f);
     return out;
 }
 

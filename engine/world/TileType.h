@@ -67,8 +67,9 @@ private:
     TileType& type_;
 };
 
-template <class T> concept DescribesTile = requires(TileTypeBuilder<T>& b) { T::Describe(b); } &&
-    std::is_same_v<decltype(&T::Describe), void (*)(TileTypeBuilder<T>&)>;
+/// A tile class that declares fields: static void Describe(TileTypeBuilder<T>&).
+template <class T>
+concept DescribesTile = std::is_same_v<decltype(&T::Describe), void (*)(TileTypeBuilder<T>&)>;
 
 template <class T> TileType BuildTileType(const char* name) {
     TileType t;
@@ -86,20 +87,23 @@ template <class T> TileType BuildTileType(const char* name) {
 } // namespace vx
 
 /// Declares a tile class's run-time type. Put it first in the class body.
-#define VX_TILE(Class, Base)                                                                         \
-public:                                                                                              \
-    using Super = Base;                                                                              \
-    static const ::vx::TileType& StaticType();                                                       \
-    const ::vx::TileType& Type() const override { return StaticType(); }                             \
-                                                                                                     \
+#define VX_TILE(Class, Base)                                                                                 \
+public:                                                                                                      \
+    using Super = Base;                                                                                      \
+    static const ::vx::TileType& StaticType();                                                               \
+    const ::vx::TileType& Type() const override {                                                            \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 /// Defines and registers the tile type by its class name; in the class's .cpp file.
-#define VX_REGISTER_TILE(Class)                                                                      \
-    const ::vx::TileType& Class::StaticType() {                                                      \
-        static const ::vx::TileType type = ::vx::BuildTileType<Class>(#Class);                       \
-        return type;                                                                                 \
-    }                                                                                                \
-    namespace {                                                                                      \
-    [[maybe_unused]] const bool vxTileRegistered##Class = ::vx::TileRegistry::Instance().Add(&Class::StaticType()); \
+#define VX_REGISTER_TILE(Class)                                                                              \
+    const ::vx::TileType& Class::StaticType() {                                                              \
+        static const ::vx::TileType type = ::vx::BuildTileType<Class>(#Class);                               \
+        return type;                                                                                         \
+    }                                                                                                        \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool vxTileRegistered##Class =                                                    \
+        ::vx::TileRegistry::Instance().Add(&Class::StaticType());                                            \
     }

@@ -17,7 +17,8 @@ constexpr double TIME_SLACK = 1e-5;
 } // namespace
 
 void Tilemap::Awake() {
-    tiles.ForEachCell([this](Vec2i cell, std::shared_ptr<const TileBase> tile) { SetTile(cell, std::move(tile)); });
+    tiles.ForEachCell(
+        [this](Vec2i cell, std::shared_ptr<const TileBase> tile) { SetTile(cell, std::move(tile)); });
 }
 
 void Tilemap::OnEnable() {
@@ -85,8 +86,9 @@ void Tilemap::SetTile(Vec2i cell, std::shared_ptr<const TileBase> tile) {
     Cell* c = tile ? cells_.Reach(cell) : cells_.Find(cell);
     if (!c) {
         if (tile)
-            GetEngine().Log().Report(Object().PathName() + ": Tilemap: cell (" + std::to_string(cell.x) + ", " +
-                                     std::to_string(cell.y) + ") is too far from the map's other cells; ignored");
+            GetEngine().Log().Report(Object().PathName() + ": Tilemap: cell (" + std::to_string(cell.x) +
+                                     ", " + std::to_string(cell.y) +
+                                     ") is too far from the map's other cells; ignored");
         return;
     }
     if (c->tile == tile) return;
@@ -130,7 +132,8 @@ void Tilemap::RefreshTile(Vec2i cell) {
 void Tilemap::RefreshAllTiles() {
     std::vector<Vec2i> filled;
     ForEachTile([&filled](Vec2i at, const TileData&) { filled.push_back(at); });
-    for (Vec2i at : filled) RefreshTile(at);
+    for (Vec2i at : filled)
+        RefreshTile(at);
 }
 
 const TileData* Tilemap::GetTileData(Vec2i cell) const {
@@ -145,7 +148,8 @@ bool Tilemap::IsAnimated(Vec2i cell) const {
 
 void Tilemap::Animate(double seconds) {
     animationTime_ += seconds;
-    for (AnimatedCell& a : animated_) ShowFrame(a);
+    for (AnimatedCell& a : animated_)
+        ShowFrame(a);
 }
 
 void Tilemap::StartAnimation(Vec2i at, Cell& cell, TileAnimationData animation) {

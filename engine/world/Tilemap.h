@@ -123,7 +123,7 @@ private:
 };
 
 template <class F> void Tilemap::ForEachTile(F&& fn) const {
-    cells_.ForEach([&fn](Vec2i at, const Cell& c) {
+    cells_.ForEach(GetCellBounds(), [&fn](Vec2i at, const Cell& c) {
         if (c.tile) fn(at, c.data);
     });
 }

@@ -20,7 +20,8 @@ public:
 };
 VX_REGISTER_COMPONENT(AnimatorTestTarget)
 
-// Where the test callbacks write, found on the animator's object as the game's callbacks find their components.
+// Where the test callbacks write, found on the animator's object as the game's callbacks find their
+// components.
 class ExitLog : public Component {
     VX_COMPONENT(ExitLog, Component)
 public:
@@ -108,7 +109,8 @@ TEST_F(AnimatorTest, Transitions_onTriggerBoolAndExitTime_consumingTheTrigger) {
     a->SetBool("active", false);
     driver->Frame();
     EXPECT_TRUE(a->IsInState("Closed"));
-    EXPECT_EQ(Log(a), (std::vector<std::string>{"Closed@4->Opening", "Opening@8->Opened", "Opened@9->Closed"}));
+    EXPECT_EQ(Log(a),
+              (std::vector<std::string>{"Closed@4->Opening", "Opening@8->Opened", "Opened@9->Closed"}));
 }
 
 TEST_F(AnimatorTest, AnyStateTransition_leavesEveryState_andDoesNotReenterItsTarget) {
@@ -166,9 +168,11 @@ class AnimatorExitFrameTest : public AnimatorTest, public ::testing::WithParamIn
 // Two states played one after the other by exit time; the second clip lasts 0.25 s.
 TEST_P(AnimatorExitFrameTest, ExitCallback_comesInTheFrameThatReachesTheClipsEnd) {
     const ExitFrameCase& c = GetParam();
-    Animator* a = Spawn(Controller("Chain", std::string(R"(
+    Animator* a = Spawn(
+        Controller("Chain", std::string(R"(
         "states": [
-            {"name": "A", "frames": ")") + c.clip + R"(", "fps": 12, "loop": true, "callbacks": ["AnimatorTestExit"]},
+            {"name": "A", "frames": ")") +
+                                c.clip + R"(", "fps": 12, "loop": true, "callbacks": ["AnimatorTestExit"]},
             {"name": "B", "frames": "art/a.svg#0..2", "fps": 12, "callbacks": ["AnimatorTestExit"]},
             {"name": "End"}],
         "transitions": [{"from": "A", "to": "B", "exitTime": 1}, {"from": "B", "to": "End", "exitTime": 1}])"));
@@ -193,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, Pause_stopsScaledMachinesOnly_andTheSwitchWorksAtRunTime) {
-    const char* once = R"("states": [{"name": "Run", "frames": "art/a.svg#0..5", "fps": 12, "callbacks": ["AnimatorTestExit"]},
+    const char* once =
+        R"("states": [{"name": "Run", "frames": "art/a.svg#0..5", "fps": 12, "callbacks": ["AnimatorTestExit"]},
                                      {"name": "Done"}],
                           "transitions": [{"from": "Run", "to": "Done", "exitTime": 1}])";
     Animator* scaled = Spawn(Controller("Once", once));
@@ -219,7 +224,8 @@ TEST_F(AnimatorTest, StateWithoutTransitions_isNeverLeft) {
     EXPECT_TRUE(a->IsInState("Only"));
     EXPECT_NEAR(a->NormalizedTime(), 25.0, 1e-6);
     EXPECT_TRUE(Log(a).empty());
-    EXPECT_EQ(a->Object().GetComponent<AnimatorTestTarget>()->shown->Path(), "art/a.svg#1") << "holds the last frame";
+    EXPECT_EQ(a->Object().GetComponent<AnimatorTestTarget>()->shown->Path(), "art/a.svg#1")
+        << "holds the last frame";
 }
 
 TEST_F(AnimatorTest, CallbackThatRemovesTheObject_endsTheUpdateSafely) {
@@ -251,11 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadControllerTest,
     ::testing::Values(
         BadControllerCase{"noStates", R"("states": [])", "states: needs at least one state"},
-        BadControllerCase{"unknownTarget", R"("states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}])",
+        BadControllerCase{"unknownTarget",
+                          R"("states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}])",
                           "transitions[0].to: no state \"B\""},
-        BadControllerCase{"unknownParameter",
-                          R"("states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "when": {"x": true}}])",
-                          "transitions[0].when.x: no parameter"},
+        BadControllerCase{
+            "unknownParameter",
+            R"("states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "when": {"x": true}}])",
+            "transitions[0].when.x: no parameter"},
         BadControllerCase{"falseTrigger", R"("parameters": {"t": "trigger"}, "states": [{"name": "A"}],
                                              "transitions": [{"from": "A", "to": "A", "when": {"t": false}}])",
                           "when.t: a trigger"},
@@ -263,10 +271,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "states[0].callbacks[0]: no callback class"},
         BadControllerCase{"missingSprite", R"("states": [{"name": "A", "frames": ["art/none.svg"]}])",
                           "states[0].frames: cannot load sprite"},
-        BadControllerCase{"duplicateState", R"("states": [{"name": "A"}, {"name": "A"}])", "states[1]: a second"},
+        BadControllerCase{"duplicateState", R"("states": [{"name": "A"}, {"name": "A"}])",
+                          "states[1]: a second"},
         BadControllerCase{"zeroFps", R"("states": [{"name": "A", "fps": 0}])", "states[0].fps"},
-        BadControllerCase{"badDefault", R"("states": [{"name": "A"}], "defaultState": "B")", "defaultState: no state"},
-        BadControllerCase{"parameterType", R"("parameters": {"p": "int"}, "states": [{"name": "A"}])", "parameters.p"}),
+        BadControllerCase{"badDefault", R"("states": [{"name": "A"}], "defaultState": "B")",
+                          "defaultState: no state"},
+        BadControllerCase{"parameterType", R"("parameters": {"p": "int"}, "states": [{"name": "A"}])",
+                          "parameters.p"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -23,7 +23,9 @@ public:
                            std::to_string(GetEngine().GetTime().StepCount()));
         if (removeSelf) Object().GetWorld().RemoveNow(&Object());
     }
-    static void Describe(TypeBuilder<ContactLog>& t) { t.Method("OnTriggerEnter2D", &ContactLog::OnTriggerEnter2D); }
+    static void Describe(TypeBuilder<ContactLog>& t) {
+        t.Method("OnTriggerEnter2D", &ContactLog::OnTriggerEnter2D);
+    }
 };
 VX_REGISTER_COMPONENT(ContactLog)
 
@@ -32,9 +34,7 @@ class Walker : public Component {
     VX_COMPONENT(Walker, Component)
 public:
     Vec2 velocity;
-    void FixedUpdate() override {
-        Object().transform.localPosition += Vec3(velocity, 0);
-    }
+    void FixedUpdate() override { Object().transform.localPosition += Vec3(velocity, 0); }
 };
 VX_REGISTER_COMPONENT(Walker)
 
@@ -42,7 +42,8 @@ struct PhysicsTest : ::testing::Test {
     HeadlessDriver driver{{}};
     std::vector<std::string> log;
 
-    BoxCollider2D* Box(const std::string& name, Vec3 position, Vec2 size = {1, 1}, SceneObject* parent = nullptr) {
+    BoxCollider2D* Box(const std::string& name, Vec3 position, Vec2 size = {1, 1},
+                       SceneObject* parent = nullptr) {
         SceneObject* o = driver.GetWorld().CreateObject(name, parent);
         o->transform.localPosition = position;
         auto* c = o->AddComponent<BoxCollider2D>();
@@ -131,7 +132,8 @@ TEST_F(PhysicsTest, Raycast_findsTheNearestAlongTheRay_andAZeroRayActsAsAPointQu
     Box("Below", {0, -5, 0});
     RaycastHit2D hit = Physics().Raycast({0, 0}, {2, 0});
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.collider->Object().name, "Near") << "nearer along the ray, although farther from the camera";
+    EXPECT_EQ(hit.collider->Object().name, "Near")
+        << "nearer along the ray, although farther from the camera";
     EXPECT_NEAR(hit.distance, 2.5f, 1e-5f);
     EXPECT_NEAR(hit.point.x, 2.5f, 1e-5f);
     EXPECT_FALSE(Physics().Raycast({0, 0}, {1, 0}, 2.0f)) << "too short";

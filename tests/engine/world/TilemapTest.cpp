@@ -33,7 +33,8 @@ public:
     }
     void GetTileData(Vec2i at, const Tilemap&, TileData&) const override { Note("GetTileData", at); }
     void Note(const char* hook, Vec2i at) const {
-        if (log) log->push_back(std::string(hook) + "(" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
+        if (log)
+            log->push_back(std::string(hook) + "(" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
     }
 };
 
@@ -72,7 +73,8 @@ struct TilemapTest : ::testing::Test {
     }
     static void Fill(Tilemap& map, CellBounds box, const std::shared_ptr<const TileBase>& tile) {
         for (int y = box.min.y; y < box.max.y; ++y)
-            for (int x = box.min.x; x < box.max.x; ++x) map.SetTile({x, y}, tile);
+            for (int x = box.min.x; x < box.max.x; ++x)
+                map.SetTile({x, y}, tile);
     }
 };
 
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConversionCase{"insideFirstCell", {1, 1}, {}, {0.5f, 0.5f, 0}, {0, 0}, {0, 0, 0}},
                       ConversionCase{"exactCorner", {1, 1}, {}, {3, 5, 0}, {3, 5}, {3, 5, 0}},
                       ConversionCase{"justBelowCorner", {1, 1}, {}, {3.999f, 4.999f, 0}, {3, 4}, {3, 4, 0}},
-                      ConversionCase{"negativeRoundsDown", {1, 1}, {}, {-0.25f, -1.0f, 0}, {-1, -1}, {-1, -1, 0}},
+                      ConversionCase{
+                          "negativeRoundsDown", {1, 1}, {}, {-0.25f, -1.0f, 0}, {-1, -1}, {-1, -1, 0}},
                       ConversionCase{"zIgnored", {1, 1}, {}, {2.5f, 1.5f, -7}, {2, 1}, {2, 1, 0}},
                       ConversionCase{"halfCells", {0.5f, 0.5f}, {}, {1.2f, 0.7f, 0}, {2, 1}, {1, 0.5f, 0}},
                       ConversionCase{"movedMap", {1, 1}, {10, 0, 0}, {9.5f, 0.5f, 0}, {-1, 0}, {9, 0, 0}}),
@@ -120,7 +123,8 @@ TEST_F(TilemapTest, CellBounds_removingTheLastTileOfAnEdgeColumn_shrinksTheBound
     EXPECT_EQ(map->GetCellBounds(), (CellBounds{{0, 0}, {5, 3}}));
     map->RemoveTile({4, 1});
     EXPECT_EQ(map->GetCellBounds(), (CellBounds{{0, 0}, {4, 3}}));
-    for (int y = 0; y < 3; ++y) map->RemoveTile({0, y}); // the whole left column
+    for (int y = 0; y < 3; ++y)
+        map->RemoveTile({0, y}); // the whole left column
     EXPECT_EQ(map->GetCellBounds(), (CellBounds{{1, 0}, {4, 3}}));
 
     map->ClearAllTiles();
@@ -243,8 +247,9 @@ struct TileAssetTest : ::testing::Test {
 };
 
 TEST_F(TileAssetTest, PlainTile_loadsSpriteAndColour_andDrawsThemInEveryCell) {
-    content.Write("tiles/Floor.json",
-                  R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/t.svg#1", "color": "#FF0000"})");
+    content.Write(
+        "tiles/Floor.json",
+        R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/t.svg#1", "color": "#FF0000"})");
     auto tile = driver->GetEngine().Assets().Load<TileBase>("tiles/Floor");
     ASSERT_NE(tile, nullptr) << LastMessage();
     EXPECT_EQ(tile->Path(), "tiles/Floor");
@@ -275,18 +280,19 @@ TEST_P(BadTileAssetTest, Load_reportsFilePlaceAndReason_andGivesNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTileAssetTest,
-    ::testing::Values(BadTileCase{"wrongKind", R"({"kind": "scene", "version": 1, "type": "Tile"})", "kind"},
-                      BadTileCase{"noType", R"({"kind": "tile", "version": 1})", "type"},
-                      BadTileCase{"unknownType", R"({"kind": "tile", "version": 1, "type": "Nope"})", "Nope"},
-                      BadTileCase{"baseClass", R"({"kind": "tile", "version": 1, "type": "TileBase"})", "TileBase"},
-                      BadTileCase{"unknownField", R"({"kind": "tile", "version": 1, "type": "Tile", "solid": 1})",
-                                  "unknown field \"solid\""},
-                      BadTileCase{"badValue", R"({"kind": "tile", "version": 1, "type": "Tile", "color": 3})",
-                                  "Tile.color"},
-                      BadTileCase{"missingSprite",
-                                  R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/none.svg"})",
-                                  "Tile.sprite"},
-                      BadTileCase{"notJson", R"({"kind": "tile", )", "Bad.json"}),
+    ::testing::Values(
+        BadTileCase{"wrongKind", R"({"kind": "scene", "version": 1, "type": "Tile"})", "kind"},
+        BadTileCase{"noType", R"({"kind": "tile", "version": 1})", "type"},
+        BadTileCase{"unknownType", R"({"kind": "tile", "version": 1, "type": "Nope"})", "Nope"},
+        BadTileCase{"baseClass", R"({"kind": "tile", "version": 1, "type": "TileBase"})", "TileBase"},
+        BadTileCase{"unknownField", R"({"kind": "tile", "version": 1, "type": "Tile", "solid": 1})",
+                    "unknown field \"solid\""},
+        BadTileCase{"badValue", R"({"kind": "tile", "version": 1, "type": "Tile", "color": 3})",
+                    "Tile.color"},
+        BadTileCase{"missingSprite",
+                    R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/none.svg"})",
+                    "Tile.sprite"},
+        BadTileCase{"notJson", R"({"kind": "tile", )", "Bad.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileAssetTest, SceneLayout_placesTheInitialCells_andReportsUnknownCharacters) {
