@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace vx {
 
@@ -48,6 +49,15 @@ void Canvas::RefreshScreen() {
     }
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
         SetScaleFactor(scaler->ScaleFor(screen_));
+}
+
+bool Canvas::IsRoot() const {
+    auto* rect = GetComponent<RectTransform>();
+    return rect && !rect->ParentRect();
+}
+
+void Canvas::DrawOverlay(RenderDevice& device) {
+    if (IsRoot()) UiRenderer::DrawCanvas(*this, device);
 }
 
 void Canvas::EnsureLayout() {

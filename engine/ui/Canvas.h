@@ -6,19 +6,21 @@
 // object, or by hand). Canvases are drawn and hit in sort order: a higher
 // order lies above a lower one; equal orders keep the order of the hierarchy.
 //
-// The canvas owns its tree's layout: changes below it mark it out of date and
+// The canvas draws its tree as a screen overlay, after the world (see
+// ScreenOverlay); only the top canvas of a tree draws, nested canvases are part
+// of it. The canvas owns its tree's layout: changes below it mark it out of date and
 // EnsureLayout lays the tree out again (before drawing, before hit tests, and
 // when a rectangle is read).
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/ScreenOverlay.h"
 
 namespace vx {
 
 template <class T> class TypeBuilder;
 
-class Canvas : public Component {
-    VX_COMPONENT(Canvas, Component)
+class Canvas : public ScreenOverlay {
+    VX_COMPONENT(Canvas, ScreenOverlay)
 public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -34,6 +36,11 @@ public:
     bool LayoutDirty() const { return layoutDirty_; }
     /// Follows the screen size and the scaler, then lays the tree out if anything changed.
     void EnsureLayout();
+
+    /// True for the top canvas of a UI tree, the one that draws and lays out.
+    bool IsRoot() const;
+    int OverlayOrder() const override { return sortingOrder_; }
+    void DrawOverlay(RenderDevice& device) override;
 
     void Awake() override;
     void OnEnable() override { layoutDirty_ = true; }

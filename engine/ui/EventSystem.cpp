@@ -4,12 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ColliderRaycaster.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace vx {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     raycasters_.push_back(std::make_unique<UiRaycaster>(engine.GetWorld()));
+    raycasters_.push_back(std::make_unique<ColliderRaycaster>(engine));
 }
 
 EventSystem::~EventSystem() = default;

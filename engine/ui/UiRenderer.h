@@ -1,9 +1,12 @@
 #pragma once
-// Draws every canvas over what is already on the screen: canvases in sort
-// order, each laid out first, its graphics in drawing order (CanvasWalker.h).
+// Draws canvases over what is already on the screen: each canvas is laid out
+// first, then its graphics are painted in drawing order (CanvasWalker.h). The
+// world's renderer draws each canvas as a screen overlay; Draw does all of
+// them at once, in sort order, for tools and benchmarks.
 
 namespace vx {
 
+class Canvas;
 class RenderDevice;
 class World;
 
@@ -13,6 +16,7 @@ struct Stats {
     int canvases = 0, graphics = 0, quads = 0, drawCalls = 0;
 };
 
+Stats DrawCanvas(Canvas& canvas, RenderDevice& device);
 Stats Draw(World& world, RenderDevice& device);
 
 } // namespace UiRenderer

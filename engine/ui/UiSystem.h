@@ -3,13 +3,13 @@
 //   BeginFrame (after the backend has read input): the event system delivers
 //   this frame's pointer events, so click handlers run before the frame's
 //   simulation steps and updates;
-//   Draw: every canvas is laid out and drawn over the world.
+// Drawing is not here: each canvas is a screen overlay that the world's
+// renderer draws after the world (Canvas.h).
 //
 // InstallUi adds the system and provides the EventSystem service; call it once
 // at start-up, after the backend has opened (so input is read first).
 
 #include "engine/core/EngineSystem.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace vx {
 
@@ -18,12 +18,6 @@ class Engine;
 class UiSystem : public EngineSystem {
 public:
     void BeginFrame(Engine& engine) override;
-    void Draw(Engine& engine) override;
-    /// What the last Draw drew.
-    const UiRenderer::Stats& LastDraw() const { return last_; }
-
-private:
-    UiRenderer::Stats last_;
 };
 
 /// Adds the UI system and the event system; does nothing the second time.
