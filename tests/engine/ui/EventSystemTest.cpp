@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAlphaSampler.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace vx::test {
@@ -184,6 +186,46 @@ TEST_F(EventSystemTest, TwoFingers_pressTwoButtonsIndependently) {
     Driver().Frame();
     EXPECT_EQ(clicksA, 1);
     EXPECT_EQ(clicksB, 1);
+}
+
+// The main camera shows 10 world units of height on 1080 pixels: 108 pixels a
+// unit, the world origin at the screen's centre (960, 540).
+class ColliderEventsTest : public UiFixture {
+protected:
+    ColliderEventsTest() {
+        SceneObject* cam = GetWorld().CreateObject("Main Camera");
+        cam->tag = Camera::MAIN_CAMERA_TAG;
+        cam->transform.localPosition = {0, 0, -10};
+        cam->AddComponent<Camera>();
+        block = GetWorld().CreateObject("Block");
+        block->AddComponent<BoxCollider2D>();
+        block->AddComponent<PointerLog>()->log = &log;
+    }
+    SceneObject* block;
+    std::vector<std::string> log;
+};
+
+TEST_F(ColliderEventsTest, PointerEvents_reachCollidersUnlessTheUiCoversThem) {
+    Tap({960 + 50, 540});
+    EXPECT_EQ(log, (std::vector<std::string>{"Block:Enter", "Block:Down", "Block:Up", "Block:Click", "Block:Exit"}));
+    log.clear();
+    Tap({960 + 60, 540}); // beyond the half unit
+    EXPECT_TRUE(log.empty());
+
+    SceneObject& canvas = MakeCanvas()->Object();
+    RectTransform* panel = MakeRect(canvas, "Panel", {0, 0}, {0, 0}, {0.5f, 0.5f}, {960, 540}, {300, 300});
+    panel->Object().AddComponent<Image>();
+    Tap({960, 540});
+    EXPECT_TRUE(log.empty());
+    // The level's question: everything under the finger, with layers.
+    auto hits = Events().RaycastAll({960, 540});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object.Get(), &panel->Object());
+    EXPECT_EQ(hits[0].layer, SceneObject::UI_LAYER);
+    EXPECT_TRUE(hits[0].ui);
+    EXPECT_EQ(hits[1].object.Get(), block);
+    EXPECT_EQ(hits[1].layer, 0);
+    EXPECT_FALSE(hits[1].ui);
 }
 
 } // namespace
