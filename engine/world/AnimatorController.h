@@ -22,8 +22,12 @@
 // Transitions: "from" names a state or "*" (any state); "when" maps parameters to
 // the value they need (a trigger needs true, and the transition that fires
 // consumes it); "exitTime" (a fraction of the clip, optional) holds the
-// transition back until the clip has played that far. A transition from any
-// state does not re-enter its own target unless "toSelf" is true.
+// transition back until the clip has played that far (once reached it stays
+// reached: a looping clip does not wait for its next round). When several
+// transitions could fire, the one that can fire earliest wins, and among those
+// the transitions from any state come first, then the file's order. A
+// transition from any state does not re-enter its own target unless "toSelf"
+// is true. Unknown keys, states, parameters and callback classes are errors.
 
 #include <map>
 #include <memory>
