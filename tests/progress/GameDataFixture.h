@@ -59,8 +59,8 @@ struct GameDataFixture : ::testing::Test {
         std::filesystem::remove_all(dir, ec);
     }
 
-    /// Creates a game-data object (SaveData first unless told otherwise) and runs one frame.
-    SceneObject* CreateGameData(bool saveDataFirst = true) {
+    /// Creates a game-data object (SaveData first unless told otherwise) and runs one frame (unless told not to).
+    SceneObject* CreateGameData(bool saveDataFirst = true, bool runFrame = true) {
         auto obj = driver.GetWorld().CreateDetached("GameData");
         obj->tag = "GameData";
         if (saveDataFirst) obj->AddComponent<SaveData>();
@@ -76,7 +76,7 @@ struct GameDataFixture : ::testing::Test {
         tests = o->GetComponent<TestData>();
         unlocks = o->GetComponent<UnlockData>();
         questions = o->GetComponent<QuestionData>();
-        driver.Frame();
+        if (runFrame) driver.Frame();
         return o;
     }
 
