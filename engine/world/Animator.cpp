@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/world/AnimationSystem.h"
+#include "engine/world/ClipFrame.h"
 #include "engine/world/SpriteTarget.h"
 
 namespace vx {
@@ -203,17 +204,15 @@ bool Animator::Take(const Controller::Transition& t) {
 void Animator::ShowFrame() {
     const Controller::State* s = Current();
     if (!s || s->frames.empty()) return;
-    const auto count = static_cast<long long>(s->frames.size());
-    auto frame = static_cast<long long>(std::floor((clipTime_ + TIME_SLACK) * s->fps));
-    frame = s->loop ? frame % count : std::min(frame, count - 1);
-    if (frame < 0) frame = 0;
+    const int frame =
+        static_cast<int>(ClipFrame((clipTime_ + TIME_SLACK) * s->fps, s->frames.size(), s->loop));
     if (state_ == shownState_ && frame == shownFrame_) return;
     if (!target_) target_ = Object().GetComponent<SpriteTarget>();
     SpriteTarget* target = target_.Get();
     if (!target) return;
     target->SetSprite(s->frames[static_cast<std::size_t>(frame)]);
     shownState_ = state_;
-    shownFrame_ = static_cast<int>(frame);
+    shownFrame_ = frame;
 }
 
 } // namespace vx

@@ -16,7 +16,11 @@ bool Known(const std::string& key, std::initializer_list<std::string_view> keys)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// "art/x.svg#2..5" → the paths of sprites 2 to 5; nothing when the text is no range.
+// The most frames a "sheet#first..last" range may name.
+constexpr int MAX_RANGE = 1024;
+
+// "art/x.svg#2..5" → the paths of sprites 2 to 5; nothing when the text is no range
+// (then it is taken as one sprite's path, and a faulty range is reported as such).
 bool ExpandRange(const std::string& text, std::vector<std::string>& paths) {
     auto hash = text.rfind('#');
     auto dots = text.find("..", hash == std::string::npos ? 0 : hash);
@@ -28,7 +32,7 @@ bool ExpandRange(const std::string& text, std::vector<std::string>& paths) {
     };
     if (!allDigits(first) || !allDigits(last)) return false;
     int a = std::stoi(first), b = std::stoi(last);
-    if (b < a) return false;
+    if (b < a || b - a >= MAX_RANGE) return false;
     for (int i = a; i <= b; ++i)
         paths.push_back(text.substr(0, hash + 1) + std::to_string(i));
     return true;

@@ -19,6 +19,10 @@ void BoxCollider2D::OnDisable() {
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+    // An object scaled to nothing in one direction holds no area (and its
+    // inverse would put every point inside).
+    const Vec2 scale = Object().transform.LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vec3 local = Object().transform.InverseTransformPoint({world, Object().transform.Position().z});
     Vec2 half{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
     return std::abs(local.x - offset.x) <= half.x && std::abs(local.y - offset.y) <= half.y;

@@ -57,6 +57,8 @@ bool Overlap(const WorldBox& a, const WorldBox& b) {
 // exact. Negative when it misses.
 float EntryParameter(const BoxCollider2D& c, Vec2 origin, Vec2 direction, float maxT) {
     const Transform& t = c.Object().transform;
+    const Vec2 scale = t.LossyScale();
+    if (scale.x == 0 || scale.y == 0) return -1; // flattened to nothing
     const float z = t.Position().z;
     const Vec3 o = t.InverseTransformPoint({origin, z});
     const Vec3 d = t.InverseTransformPoint({origin + direction, z}) - o;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/world/AnimationSystem.h"
+#include "engine/world/ClipFrame.h"
 #include "engine/world/Grid.h"
 
 namespace vx {
@@ -170,16 +171,14 @@ void Tilemap::StopAnimation(Cell& cell) {
 }
 
 void Tilemap::ShowFrame(AnimatedCell& a) {
-    const auto count = static_cast<long long>(a.animation.frames.size());
     const double fps = static_cast<double>(animationFrameRate) * a.animation.speed;
-    long long frame = 0;
-    if (count > 1 && fps > 0) {
-        double t = animationTime_ + a.animation.startTime;
-        frame = static_cast<long long>(std::floor(t * fps + TIME_SLACK * fps)) % count;
-        if (frame < 0) frame += count;
+    int frame = 0;
+    if (fps > 0) {
+        const double t = animationTime_ + a.animation.startTime + TIME_SLACK;
+        frame = static_cast<int>(ClipFrame(t * fps, a.animation.frames.size(), true));
     }
     if (frame == a.frame) return;
-    a.frame = static_cast<int>(frame);
+    a.frame = frame;
     cells_.Find(a.cell)->data.sprite = a.animation.frames[static_cast<std::size_t>(frame)];
 }
 

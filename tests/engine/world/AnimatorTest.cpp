@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessDriver.h"
 #include "engine/world/Animator.h"
+#include "engine/world/ClipFrame.h"
 #include "engine/world/SpriteTarget.h"
 #include "tests/support/TempContent.h"
 
@@ -276,9 +277,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadControllerCase{"zeroFps", R"("states": [{"name": "A", "fps": 0}])", "states[0].fps"},
         BadControllerCase{"badDefault", R"("states": [{"name": "A"}], "defaultState": "B")",
                           "defaultState: no state"},
+        BadControllerCase{"hugeRange", R"("states": [{"name": "A", "frames": "art/a.svg#0..99999"}])",
+                          "cannot load sprite \"art/a.svg#0..99999\""},
         BadControllerCase{"parameterType", R"("parameters": {"p": "int"}, "states": [{"name": "A"}])",
                           "parameters.p"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ClipFrameCase {
+    double played;
+    std::size_t count;
+    bool loop;
+    std::size_t expected;
+};
+
+TEST(ClipFrame, WrapsOrHolds_andStaysInsideTheClipForAnyTime) {
+    const ClipFrameCase cases[] = {
+        {0, 4, true, 0},   {3.99, 4, true, 3},         {4, 4, true, 0},
+        {9.5, 4, true, 1}, {-0.5, 4, true, 3},         {9.5, 4, false, 3},
+        {-3, 4, false, 0}, {1e30, 4, false, 3},        {1e30, 4, true, 0},
+        {2, 0, true, 0},   {std::nan(""), 4, true, 0}, {2.5, 1, true, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClipFrame(c.played, c.count, c.loop), c.expected) << c.played << " of " << c.count;
+}
 
 } // namespace
 } // namespace vx::test

@@ -93,6 +93,11 @@ TEST_F(PhysicsTest, OverlapPoint_skipsDisabledInactiveAndOptionallyTriggerCollid
     EXPECT_EQ(Under({0, 0}), "Hidden");
     driver.GetWorld().RemoveNow(&hidden->Object());
     EXPECT_EQ(Under({0, 0}), "Back");
+    BoxCollider2D* flat = Box("Flat", {0, 0, -2});
+    flat->Object().transform.localScale = {0, 1}; // shrunk away, as by a closing animation
+    EXPECT_EQ(Under({0, 0}), "Back");
+    EXPECT_EQ(Under({3, 3}), "Back");
+    EXPECT_EQ(Physics().Raycast({-3, 0}, {1, 0}).collider->Object().name, "Back");
 }
 
 struct ShapeCase {
