@@ -36,10 +36,17 @@ void Layout(SpriteDrawMode mode, float start, float length, float spriteLength, 
         if (mode == SpriteDrawMode::SLICED || tile <= 0) {
             out.push_back({middleStart, middle, lowFraction, highFraction});
         } else {
-            const float step = std::max(tile, middle / SpriteMesh::MAX_TILES_PER_SIDE);
-            for (float at = 0; at < middle - 1e-5f * step; at += step) {
-                const float piece = std::min(step, middle - at);
-                out.push_back({middleStart + at, piece, lowFraction, lowFraction + (highFraction - lowFraction) * piece / step});
+            // Whole tiles from the low side; the last one is cut to what is left.
+            int count = static_cast<int>(std::ceil(middle / tile - 1e-4f));
+            float step = tile;
+            if (count > SpriteMesh::MAX_TILES_PER_SIDE) {
+                count = SpriteMesh::MAX_TILES_PER_SIDE;
+                step = middle / count;
+            }
+            for (int i = 0; i < count; ++i) {
+                const float at = i * step, piece = std::min(step, middle - at);
+                out.push_back({middleStart + at, piece, lowFraction,
+                               lowFraction + (highFraction - lowFraction) * piece / step});
             }
         }
     }

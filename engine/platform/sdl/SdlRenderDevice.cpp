@@ -109,7 +109,8 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
         const Vertex& v = vertices[i];
         scratch_[i] = {{v.position.x, height - v.position.y},
                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                       {v.uv.x, v.uv.y}};
+                       // SDL refuses the whole mesh for a coordinate a rounding error past 0..1.
+                       {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
     }
     const int count = static_cast<int>(indices.size() - indices.size() % 3);
     for (int i = 0; i < count; ++i)

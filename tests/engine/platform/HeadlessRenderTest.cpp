@@ -1,0 +1,208 @@
+// The whole drawing path, in process: scene file → sprite renderers → Renderer2D
+// → SDL's software renderer → pixels and PNG files.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlHeadlessBackend.h"
+#include "engine/world/RenderDevice.h"
+#include "engine/world/SpriteSheet.h"
+#include "tests/support/TempContent.h"
+
+namespace vx::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+::testing::AssertionResult Near(Color c, Rgb want, int tolerance = 3) {
+    const int r = int(c.r * 255 + 0.5f), g = int(c.g * 255 + 0.5f), b = int(c.b * 255 + 0.5f);
+    if (std::abs(r - want.r) <= tolerance && std::abs(g - want.g) <= tolerance && std::abs(b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << r << ", " << g << ", " << b << "), want (" << want.r << ", "
+                                         << want.g << ", " << want.b << ")";
+}
+
+/// An engine on the headless backend.
+struct Screen {
+    Screen(const std::filesystem::path& content, int width, int height)
+        : engine(EngineConfig{content, 1, width, height}) {
+        engine.Log().SetEcho(false);
+        BackendConfig config;
+        config.width = width, config.height = height;
+        opened = backend.Open(engine, config);
+    }
+    Engine engine;
+    SdlHeadlessBackend backend;
+    bool opened = false;
+};
+
+constexpr const char* SQUARE = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                               "<rect width='100' height='100' fill='%s'/></svg>";
+
+std::string Square(const char* colour) {
+    char text[200];
+    std::snprintf(text, sizeof text, SQUARE, colour);
+    return text;
+}
+
+// 400 x 200 pixels, 20 pixels per unit: screen x = 200 + 20 x, screen y = 100 + 20 y.
+constexpr const char* FIXTURE_SCENE = R"({"kind": "scene", "version": 1, "objects": [
+  {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+   "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#102030"}]},
+  {"name": "Green", "position": [-3, 0, 0], "scale": [4, 4], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/green.svg", "sortingLayerName": "Objects"}]},
+  {"name": "Red", "position": [-5, 0, 0], "scale": [4, 4], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/red.svg", "sortingLayerName": "Background"}]},
+  {"name": "Veil", "position": [-6, 0, 0], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/white.svg", "color": "#ffffff80", "sortingLayerName": "Foreground"}]},
+  {"name": "Mirror", "position": [5, 0, 0], "scale": [2, 2], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/halves.svg", "flipX": true}]},
+  {"name": "Tinted", "position": [5, 3.5, 0], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/white.svg", "color": "#3366cc"}]},
+  {"name": "Frame", "position": [0, -3, 0], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/frame.svg", "drawMode": "sliced", "size": [4, 2]}]}
+]})";
+
+class HeadlessRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        content.Write("settings/SortingLayers.json",
+                      R"({"kind": "sortingLayers", "version": 1,
+                          "layers": ["Farground", "Background", "Default", "Objects", "Foreground"]})");
+        content.Write("art/red.svg", Square("#ff0000"));
+        content.Write("art/green.svg", Square("#00ff00"));
+        content.Write("art/white.svg", Square("#ffffff"));
+        content.Write("art/halves.svg", "<svg viewBox='0 0 200 100'><rect width='100' height='100' fill='#ffff00'/>"
+                                        "<rect x='100' width='100' height='100' fill='#00ffff'/></svg>");
+        // A nine-slice frame: magenta edges in 25-unit borders around a black middle (the black
+        // reaches into the borders, so that the stretched middle has no edge in it).
+        content.Write("art/frame.svg", "<svg viewBox='0 0 100 100' data-border='25 25 25 25'>"
+                                       "<rect width='100' height='100' fill='#ff00ff'/>"
+                                       "<rect x='20' y='20' width='60' height='60' fill='#000000'/></svg>");
+        content.Write("scenes/Fixture.json", FIXTURE_SCENE);
+    }
+    TempContent content;
+};
+
+TEST_F(HeadlessRender, Screenshot_fixtureScene_layersTintMirrorAndSlices) {
+    Screen s(content.Root(), 400, 200);
+    ASSERT_TRUE(s.opened);
+    ASSERT_TRUE(s.engine.Scenes().LoadScene("Fixture"));
+    s.backend.Run(s.engine, 1);
+    EXPECT_TRUE(s.engine.Log().Messages().empty()) << s.engine.Log().Messages().front();
+    auto at = [&](int x, int y) { return s.backend.PixelAt(x, y); };
+
+    EXPECT_TRUE(Near(at(10, 190), {0x10, 0x20, 0x30})) << "background";
+    EXPECT_TRUE(Near(at(64, 130), {255, 0, 0})) << "red alone";
+    EXPECT_TRUE(Near(at(120, 100), {0, 255, 0})) << "Objects over Background, though later in the file";
+    EXPECT_TRUE(Near(at(80, 100), {255, 128, 128})) << "half-transparent white over red";
+    EXPECT_TRUE(Near(at(280, 100), {0, 255, 255})) << "mirrored: the right half shows on the left";
+    EXPECT_TRUE(Near(at(320, 100), {255, 255, 0})) << "mirrored: the left half shows on the right";
+    EXPECT_TRUE(Near(at(300, 170), {0x33, 0x66, 0xcc})) << "white tinted";
+    // The frame: 4 x 2 units at (0, -3), pixels 160..240 x 20..60, borders of a quarter unit (5 pixels).
+    EXPECT_TRUE(Near(at(162, 40), {255, 0, 255})) << "left border keeps its width";
+    EXPECT_TRUE(Near(at(167, 40), {0, 0, 0})) << "middle stretched";
+    EXPECT_TRUE(Near(at(200, 58), {255, 0, 255})) << "top border";
+    EXPECT_TRUE(Near(at(200, 53), {0, 0, 0}));
+}
+
+TEST_F(HeadlessRender, Screenshot_noMainCamera_showsOnlyTheDefaultColour) {
+    content.Write("scenes/Empty.json", R"({"kind": "scene", "version": 1, "objects": [
+      {"name": "Red", "components": [{"type": "SpriteRenderer", "sprite": "art/red.svg"}]}]})");
+    Screen s(content.Root(), 64, 32);
+    ASSERT_TRUE(s.opened);
+    ASSERT_TRUE(s.engine.Scenes().LoadScene("Empty"));
+    s.backend.Run(s.engine, 1);
+    EXPECT_TRUE(Near(s.backend.PixelAt(32, 16), {0x16, 0x1c, 0x2a}));
+}
+
+TEST_F(HeadlessRender, Device_clipsNestAndAnEmptyClipDrawsNothing) {
+    Screen s(content.Root(), 100, 100);
+    ASSERT_TRUE(s.opened);
+    RenderDevice& d = *s.engine.Get<RenderDevice>();
+    d.Clear({0, 0, 0, 1});
+    d.PushClip({0, 0, 50, 50});
+    d.PushClip({25, 25, 50, 50});
+    EXPECT_EQ(d.CurrentClip(), (Rect{25, 25, 25, 25}));
+    d.FillRect({0, 0, 100, 100}, {1, 0, 0, 1});
+    d.PushClip({80, 80, 10, 10}); // outside the clip around it: nothing
+    d.FillRect({0, 0, 100, 100}, {0, 0, 1, 1});
+    d.PopClip();
+    d.PopClip();
+    d.PopClip();
+    d.PopClip(); // one too many is harmless
+    EXPECT_FALSE(d.Clipped());
+    EXPECT_TRUE(Near(s.backend.PixelAt(30, 30), {255, 0, 0}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(10, 10), {0, 0, 0}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(60, 60), {0, 0, 0}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(85, 85), {0, 0, 0}));
+
+    // A texture from bytes, drawn as two triangles with a tint; a malformed mesh draws nothing.
+    const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    TextureId t = d.CreateTexture({4, 4}, white);
+    ASSERT_NE(t, 0u);
+    EXPECT_EQ(d.CreateTexture({4, 4}, std::vector<std::uint8_t>(3, 0)), 0u);
+    const Vertex quad[] = {{{0, 0}, {0, 1, 0, 1}, {0, 1}}, {{20, 0}, {0, 1, 0, 1}, {1, 1}},
+                           {{20, 20}, {0, 1, 0, 1}, {1, 0}}, {{0, 20}, {0, 1, 0, 1}, {0, 0}}};
+    const int good[] = {0, 1, 2, 0, 2, 3}, bad[] = {0, 1, 9};
+    d.DrawTriangles(t, quad, bad);
+    EXPECT_TRUE(Near(s.backend.PixelAt(10, 10), {0, 0, 0}));
+    d.DrawTriangles(t, quad, good);
+    EXPECT_TRUE(Near(s.backend.PixelAt(10, 10), {0, 255, 0}));
+    d.DestroyTexture(t);
+    EXPECT_EQ(d.TextureSize(t), (PixelSize{}));
+}
+
+TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
+    Screen s(content.Root(), 100, 100);
+    ASSERT_TRUE(s.opened);
+    RenderDevice& d = *s.engine.Get<RenderDevice>();
+    auto sheet = s.engine.Assets().Load<SpriteSheet>("art/halves.svg");
+    ASSERT_TRUE(sheet);
+    SheetTexture a = d.TextureOfSheet(*sheet, 0.3f);
+    ASSERT_NE(a.texture, 0u);
+    EXPECT_GE(a.scale, 0.3f);
+    EXPECT_LT(a.scale, 0.3f * 1.1f);
+    EXPECT_EQ(a.size, (PixelSize{static_cast<int>(std::ceil(200 * a.scale)), static_cast<int>(std::ceil(100 * a.scale))}));
+    EXPECT_EQ(d.TextureOfSheet(*sheet, 0.301f).texture, a.texture) << "a slightly different zoom reuses it";
+    SheetTexture b = d.TextureOfSheet(*sheet, 0.6f);
+    d.TextureOfSheet(*sheet, 1.2f);
+    EXPECT_NE(b.texture, a.texture);
+    d.TextureOfSheet(*sheet, 0.6f);
+    d.TextureOfSheet(*sheet, 1.2f);
+    SheetTexture e = d.TextureOfSheet(*sheet, 2.4f); // a fourth: the least recently used goes
+    EXPECT_EQ(d.TextureSize(a.texture), (PixelSize{}));
+    EXPECT_NE(d.TextureSize(b.texture), (PixelSize{}));
+    EXPECT_NE(d.TextureSize(e.texture), (PixelSize{}));
+    // Never larger than the device allows, however close the camera comes.
+    SheetTexture huge = d.TextureOfSheet(*sheet, 1e6f);
+    EXPECT_LE(huge.size.width, d.MaxTextureSize());
+}
+
+TEST(HeadlessRenderTest, Screenshot_renderTestScene_writesPngWithTheSceneOnIt) {
+    TempContent out;
+    const auto file = out.Root() / "x.png";
+    Screen s(FindContentRoot(nullptr), 1280, 720);
+    ASSERT_TRUE(s.opened);
+    ASSERT_TRUE(s.engine.Scenes().LoadScene("RenderTest"));
+    s.backend.Run(s.engine, 1);
+    EXPECT_TRUE(s.engine.Log().Messages().empty()) << s.engine.Log().Messages().front();
+    ASSERT_TRUE(s.backend.Screenshot(file));
+    std::ifstream png(file, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    // The bezel's dark edge (Foreground) and the warning sign's yellow (Objects, over the wall).
+    EXPECT_TRUE(Near(s.backend.PixelAt(2, 200), {0x0d, 0x16, 0x30}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(467, 446), {0xff, 0xcf, 0x4d}));
+}
+
+} // namespace
+} // namespace vx::test

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/SpriteSheet.h"
+#include "tests/support/TempContent.h"
+
+namespace vx::test {
+namespace {
+
+// A sheet whose viewBox starts off the origin and is drawn at twice its user units.
+constexpr const char* SHEET = R"(<?xml version="1.0"?>
+<!-- a door and four walking frames -->
+<svg xmlns="http://www.w3.org/2000/svg" width="800" height="400" viewBox="100 50 400 200"
+     data-pixels-per-unit="50" data-pivot="0.5 0" data-grid="100 100" data-grid-names="walk_0 walk_1">
+  <view id="door" viewBox="300 50 100 200" data-pivot="0 0" data-border="10 20 30 40"/>
+  <view viewBox="0 0 1 1"/>
+  <rect x="100" y="50" width="400" height="200" fill="#fff"/>
+</svg>)";
+
+TEST(SpriteSheet, FromSvg_viewsAndGrid_giveRegionsInUserUnits) {
+    std::string error;
+    auto sheet = SpriteSheet::FromSvg("art/s.svg", SHEET, error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(sheet->DocumentWidth(), 800);
+    EXPECT_EQ(sheet->DocumentHeight(), 400);
+    EXPECT_EQ(sheet->DocumentPerUser(), (Vec2{2, 2}));
+
+    const SpriteSheet::Region* whole = sheet->Find("");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->rect, (Rect{0, 0, 400, 200}));
+    EXPECT_EQ(whole->pixelsPerUnit, 50);
+
+    const SpriteSheet::Region* door = sheet->Find("door");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->rect, (Rect{200, 0, 100, 200})); // relative to the viewBox's origin
+    EXPECT_EQ(door->pivot, (Vec2{0, 0}));
+    EXPECT_EQ(door->pixelsPerUnit, 50); // from the root
+    EXPECT_EQ(door->border, (SpriteBorder{10, 20, 30, 40}));
+
+    // Grid cells by name and by index, row by row from the top left; 4 x 2 cells.
+    ASSERT_TRUE(sheet->Find("walk_1"));
+    EXPECT_EQ(sheet->Find("walk_1")->rect, (Rect{100, 0, 100, 100}));
+    EXPECT_EQ(sheet->Find("walk_1")->pivot, (Vec2{0.5f, 0}));
+    ASSERT_TRUE(sheet->Find("5"));
+    EXPECT_EQ(sheet->Find("5")->rect, (Rect{100, 100, 100, 100}));
+    EXPECT_EQ(sheet->Find("8"), nullptr);
+    EXPECT_EQ(sheet->Find("-1"), nullptr);
+    EXPECT_EQ(sheet->Find("nothing"), nullptr);
+}
+
+TEST(SpriteSheet, FromSvg_wrongFiles_sayWhatIsWrong) {
+    struct Case {
+        const char* svg;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "does not start with an <svg>"},
+        {"<html><svg width='1' height='1'/></html>", "does not start with an <svg>"},
+        {"<svg width='10' height='10'", "not a well-formed"},
+        {"<svg>", "neither a size nor a viewBox"},
+        {"<svg width='10mm' height='10'>", "width must be a positive number of pixels"},
+        {"<svg viewBox='0 0 10'>", "viewBox must be four numbers"},
+        {"<svg viewBox='0 0 10 -10'>", "viewBox must be four numbers"},
+        {"<svg viewBox='0 0 10 10' data-pivot='0.5'>", "data-pivot must be two numbers"},
+        {"<svg viewBox='0 0 10 10' data-pixels-per-unit='0'>", "data-pixels-per-unit must be a number above 0"},
+        {"<svg viewBox='0 0 10 10' data-border='6 0 6 0'>", "data-border is wider than the sprite"},
+        {"<svg viewBox='0 0 10 10' data-border='1 1 1'>", "data-border must be four numbers"},
+        {"<svg viewBox='0 0 10 10' data-grid='20 20'>", "data-grid cells are larger"},
+        {"<svg viewBox='0 0 10 10' data-grid='5 5' data-grid-names='a b c d e'>", "names more cells"},
+        {"<svg viewBox='0 0 10 10'><view id='v' viewBox='0 0 0 5'/></svg>", "<view id=\"v\">: viewBox"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(SpriteSheet::FromSvg("art/bad.svg", c.svg, error), nullptr) << c.svg;
+        EXPECT_NE(error.find("art/bad.svg: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.svg << " → " << error;
+    }
+}
+
+TEST(Sprite, LoadAsset_byContentPath_wholePictureOrFragment) {
+    TempContent content;
+    content.Write("art/s.svg", SHEET);
+    Diagnostics log;
+    log.SetEcho(false);
+    AssetLibrary assets(content.Root(), log);
+
+    auto door = assets.Load<Sprite>("art/s.svg#door");
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->Path(), "art/s.svg#door");
+    EXPECT_EQ(door->Size(), (Vec2{2, 4})); // 100 x 200 user units at 50 per unit
+    SpriteBorder b = door->BorderInUnits();
+    EXPECT_FLOAT_EQ(b.left, 0.2f);
+    EXPECT_FLOAT_EQ(b.top, 0.8f);
+    // Both sprites share one sheet.
+    auto whole = assets.Load<Sprite>("art/s.svg");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Sheet(), door->Sheet());
+    EXPECT_TRUE(log.Messages().empty());
+
+    EXPECT_EQ(assets.Load<Sprite>("art/s.svg#window"), nullptr);
+    EXPECT_EQ(assets.Load<Sprite>("art/missing.svg#door"), nullptr);
+    EXPECT_EQ(assets.Load<Sprite>("art/s.png"), nullptr);
+    ASSERT_GE(log.Messages().size(), 3u);
+    EXPECT_NE(log.Messages()[0].find("art/s.svg: no view or grid cell named \"window\""), std::string::npos)
+        << log.Messages()[0];
+    EXPECT_NE(log.Messages()[1].find("art/missing.svg: no such picture"), std::string::npos) << log.Messages()[1];
+}
+
+TEST(Sprite, TextureRect_mapsUserUnitsOntoTheRasterisedPicture) {
+    std::string error;
+    auto sheet = SpriteSheet::FromSvg("art/s.svg", SHEET, error);
+    ASSERT_TRUE(sheet);
+    auto door = Sprite::Create(sheet, *sheet->Find("door"), "art/s.svg#door");
+    // The 800 x 400 document at 0.5 pixels per document unit, rounded up by a pixel.
+    SheetTexture texture{1, 0.5f, {401, 200}};
+    Rect uv = door->TextureRect(texture);
+    EXPECT_NEAR(uv.x, 200 * 2 * 0.5f / 401, 1e-6f);
+    EXPECT_NEAR(uv.width, 100 * 2 * 0.5f / 401, 1e-6f);
+    EXPECT_NEAR(uv.y, 0, 1e-6f);
+    EXPECT_NEAR(uv.height, 1, 1e-6f);
+    EXPECT_EQ(door->TextureRect(SheetTexture{}), (Rect{}));
+}
+
+} // namespace
+} // namespace vx::test
