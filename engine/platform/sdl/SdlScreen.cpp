@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
+#include "engine/platform/sdl/SdlSpriteAlpha.h"
+#include "engine/platform/sdl/SdlText.h"
 #include "engine/world/Renderer2D.h"
 
 namespace vx {
@@ -17,6 +19,9 @@ void InstallScreen(Engine& engine, std::shared_ptr<SdlCanvas> canvas) {
     device->SetDiagnostics(&engine.Log());
     if (!engine.Get<Keyboard>()) engine.Provide<Keyboard>(std::make_unique<Keyboard>());
     if (!engine.FindSystem<Renderer2D>()) engine.AddSystem(std::make_unique<Renderer2D>());
+    // The UI's fonts and the sprite alpha its hit tests read.
+    InstallSdlText(engine);
+    InstallSdlSpriteAlpha(engine);
 }
 
 bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
