@@ -159,6 +159,11 @@ std::vector<BoxCollider2D*> Physics2D::OverlapScreenPoint(const Camera& camera, 
     return OverlapPointAll(ray.origin.XY());
 }
 
+std::vector<BoxCollider2D*> CollidersAtScreenPoint(Engine& engine, const Camera& camera, Vec2 screen) {
+    const Physics2D* physics = engine.FindSystem<Physics2D>();
+    return physics ? physics->OverlapScreenPoint(camera, screen) : std::vector<BoxCollider2D*>{};
+}
+
 // Trigger contacts --------------------------------------------------------------------------------
 
 void Physics2D::FindContacts(const std::vector<BoxCollider2D*>& live, std::vector<Contact>& out) const {

@@ -58,7 +58,7 @@ public:
     /// Raycast with a 3D ray (a camera ray) projected onto the x/y plane.
     RaycastHit2D RaycastProjected(Vec3 origin, Vec3 direction, float distance = INFINITE_DISTANCE) const;
     /// Every collider under a screen point (pixels from the bottom left) seen
-    /// through `camera`, frontmost first: what the UI event system asks.
+    /// through `camera`, frontmost first.
     std::vector<BoxCollider2D*> OverlapScreenPoint(const Camera& camera, Vec2 screen) const;
 
     /// Trigger contacts of the step just simulated.
@@ -75,5 +75,11 @@ private:
     std::vector<Ref<BoxCollider2D>> colliders_;
     std::vector<Contact> contacts_;
 };
+
+/// What the UI event system asks: every collider under a screen point seen
+/// through `camera`, frontmost first; nothing while the engine has no 2D
+/// physics yet. It never adds a system, so it is safe inside another system's
+/// hook (the event system runs in EngineSystem::BeginFrame).
+std::vector<BoxCollider2D*> CollidersAtScreenPoint(Engine& engine, const Camera& camera, Vec2 screen);
 
 } // namespace vx

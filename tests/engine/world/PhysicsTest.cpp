@@ -161,12 +161,18 @@ TEST_F(PhysicsTest, OverlapScreenPoint_findsTheColliderUnderAPixelThroughTheCame
     Box("Centre", {10, 5, 0});
     Box("TopRight", {10 + 5 * 1280.0f / 720 - 0.5f, 9.5f, 0});
     auto at = [&](Vec2 pixel) {
-        auto hits = Physics().OverlapScreenPoint(*camera, pixel);
+        auto hits = CollidersAtScreenPoint(driver.GetEngine(), *camera, pixel);
+        EXPECT_EQ(hits, Physics().OverlapScreenPoint(*camera, pixel));
         return hits.empty() ? std::string("none") : hits.front()->Object().name;
     };
     EXPECT_EQ(at({640, 360}), "Centre");
     EXPECT_EQ(at({1279, 719}), "TopRight");
     EXPECT_EQ(at({0, 0}), "none");
+
+    HeadlessDriver bare{{}};
+    Camera* lone = bare.GetWorld().CreateObject("Camera")->AddComponent<Camera>();
+    EXPECT_TRUE(CollidersAtScreenPoint(bare.GetEngine(), *lone, {640, 360}).empty());
+    EXPECT_EQ(bare.GetEngine().FindSystem<Physics2D>(), nullptr) << "asking adds no system";
 }
 
 TEST_F(PhysicsTest, TriggerEnter_isSentToBothObjectsOncePerContact) {
