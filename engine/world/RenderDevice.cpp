@@ -54,7 +54,7 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     std::vector<CachedSheet>& cached = sheets_[sheet.Path()];
     ++useCounter_;
     for (CachedSheet& c : cached)
-        if (c.step == step) return c.lastUse = useCounter_, c.texture;
+        if (c.step == step) return c.lastUse = useCounter_, c.lastFrame = frame_, c.texture;
 
     const float scale = std::exp2(step / STEPS_PER_OCTAVE);
     const PixelSize fit{std::max(1, static_cast<int>(std::ceil(docW * scale))),
@@ -70,14 +70,25 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     // The rasteriser scales the document uniformly to fit: the smaller of the two ratios.
     made.scale = std::min(static_cast<float>(fit.width) / docW, static_cast<float>(fit.height) / docH);
     made.size = TextureSize(made.texture);
-    if (cached.size() >= RESOLUTIONS_PER_SHEET) {
-        auto oldest = std::min_element(cached.begin(), cached.end(),
-                                       [](const CachedSheet& a, const CachedSheet& b) { return a.lastUse < b.lastUse; });
-        DestroyTexture(oldest->texture.texture);
-        cached.erase(oldest);
-    }
-    cached.push_back({step, made, useCounter_});
+    MakeRoom(cached);
+    cached.push_back({step, made, useCounter_, frame_});
     return made;
+}
+
+void RenderDevice::MakeRoom(std::vector<CachedSheet>& cached) {
+    if (cached.size() < RESOLUTIONS_PER_SHEET) return;
+    // The least recently used of those that no recent frame drew; under the hard
+    // limit, resolutions that are all in use stay (destroying them would mean
+    // rasterising again every frame).
+    auto candidate = cached.end();
+    for (auto it = cached.begin(); it != cached.end(); ++it) {
+        bool recent = it->lastFrame + 1 >= frame_;
+        if (cached.size() >= MOST_RESOLUTIONS) recent = false;
+        if (!recent && (candidate == cached.end() || it->lastUse < candidate->lastUse)) candidate = it;
+    }
+    if (candidate == cached.end()) return;
+    DestroyTexture(candidate->texture.texture);
+    cached.erase(candidate);
 }
 
 void RenderDevice::ForgetSheetTextures() {

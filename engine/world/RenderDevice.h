@@ -98,8 +98,12 @@ public:
     /// The sheet's picture at (at least) `pixelsPerUnit` texture pixels per user unit,
     /// rasterised on first use. The scale is rounded up to steps of an eighth of an
     /// octave so that a zoom does not rasterise every frame, and limited by
-    /// MaxTextureSize. A failed sheet reads as texture 0 (reported once).
+    /// MaxTextureSize. A sheet keeps a few resolutions; one not used in this frame
+    /// or the last makes way for a new one. A failed sheet reads as texture 0
+    /// (reported once).
     SheetTexture TextureOfSheet(const SpriteSheet& sheet, float pixelsPerUnit);
+    /// Starts a frame of drawing (Renderer2D calls it before anything is drawn).
+    void NewFrame() { ++frame_; }
     /// Drops every cached sheet texture (content reloaded, device lost).
     void ForgetSheetTextures();
     /// Where pictures that fail to rasterise are reported (the engine's diagnostics).
@@ -113,14 +117,18 @@ private:
     struct CachedSheet {
         int step = 0;
         SheetTexture texture;
-        std::uint64_t lastUse = 0;
+        std::uint64_t lastUse = 0;   // use counter
+        std::uint64_t lastFrame = 0; // frame of the last use
     };
-    static constexpr std::size_t RESOLUTIONS_PER_SHEET = 3;
+    static constexpr std::size_t RESOLUTIONS_PER_SHEET = 3; // kept while unused
+    static constexpr std::size_t MOST_RESOLUTIONS = 8;      // however much they are used
+    void MakeRoom(std::vector<CachedSheet>& cached);
 
     std::vector<Rect> clips_;
     std::map<std::string, std::vector<CachedSheet>> sheets_; // by sheet path
     std::map<std::string, bool> failedSheets_;
     std::uint64_t useCounter_ = 0;
+    std::uint64_t frame_ = 0;
     Diagnostics* log_ = nullptr;
 };
 

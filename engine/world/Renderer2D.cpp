@@ -64,6 +64,7 @@ void Renderer2D::Draw(Engine& engine) {
     stats_ = {};
     RenderDevice* device = engine.Get<RenderDevice>();
     if (!device) return;
+    device->NewFrame();
     const Camera* camera = Camera::Main(engine.GetWorld());
     device->Clear(camera ? camera->backgroundColor : NO_CAMERA_COLOR);
     const PixelSize out = device->OutputSize();

@@ -18,16 +18,6 @@ Rect SpriteRenderer::LocalRect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-namespace {
-/// Whether the rectangle, mapped to the screen, misses it entirely.
-bool OffScreen(const Rect& local, const Affine2& toScreen, const Rect& screen) {
-    Vec2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.XMax(), local.y}),
-                       toScreen.Apply({local.XMax(), local.YMax()}), toScreen.Apply({local.x, local.YMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    return x1 < screen.x || y1 < screen.y || x0 > screen.XMax() || y0 > screen.YMax();
-}
-} // namespace
 
 void SpriteRenderer::DrawWorld(DrawContext& context) {
     if (!sprite || !sprite->Sheet() || color.a <= 0) return;
@@ -35,7 +25,7 @@ void SpriteRenderer::DrawWorld(DrawContext& context) {
     if (local.width == 0 || local.height == 0) return;
     Affine2 toScreen = context.worldToScreen * ObjectToWorld(Object());
     if (flipX || flipY) toScreen = toScreen * Affine2::Scale(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
-    if (OffScreen(local, toScreen, context.screen)) return;
+    if (MissesScreen(local, toScreen, context.screen)) return;
 
     // Rasterise for the larger of the two on-screen scales of one user unit.
     const float unitsPerPixel = 1.0f / sprite->PixelsPerUnit();

@@ -59,5 +59,7 @@ private:
 
 /// The object's local x/y plane in world space (position, rotation, scale through its parents).
 Affine2 ObjectToWorld(const SceneObject& object);
+/// Whether a local rectangle, mapped to the screen, lies wholly outside it.
+bool MissesScreen(const Rect& local, const Affine2& toScreen, const Rect& screen);
 
 } // namespace vx

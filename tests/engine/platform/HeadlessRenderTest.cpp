@@ -174,15 +174,54 @@ TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
     SheetTexture b = d.TextureOfSheet(*sheet, 0.6f);
     d.TextureOfSheet(*sheet, 1.2f);
     EXPECT_NE(b.texture, a.texture);
+    // Within a frame, resolutions in use stay, even past the usual number.
+    SheetTexture e = d.TextureOfSheet(*sheet, 2.4f);
+    EXPECT_NE(d.TextureSize(a.texture), (PixelSize{}));
+    // Two frames later, with the others drawn again, a new one replaces the one no longer used.
+    d.NewFrame();
+    d.NewFrame();
     d.TextureOfSheet(*sheet, 0.6f);
     d.TextureOfSheet(*sheet, 1.2f);
-    SheetTexture e = d.TextureOfSheet(*sheet, 2.4f); // a fourth: the least recently used goes
+    d.TextureOfSheet(*sheet, 2.4f);
+    SheetTexture f = d.TextureOfSheet(*sheet, 4.8f);
     EXPECT_EQ(d.TextureSize(a.texture), (PixelSize{}));
     EXPECT_NE(d.TextureSize(b.texture), (PixelSize{}));
     EXPECT_NE(d.TextureSize(e.texture), (PixelSize{}));
+    EXPECT_NE(d.TextureSize(f.texture), (PixelSize{}));
     // Never larger than the device allows, however close the camera comes.
     SheetTexture huge = d.TextureOfSheet(*sheet, 1e6f);
     EXPECT_LE(huge.size.width, d.MaxTextureSize());
+}
+
+TEST_F(HeadlessRender, Screenshot_tilemap_drawsEachCellOnItsLayer) {
+    content.Write("art/corner.svg", "<svg viewBox='0 0 100 100' data-pivot='0 0'><rect width='100' height='100' "
+                                    "fill='#ffffff'/></svg>");
+    content.Write("tiles/Red.json", R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/corner.svg",
+                                        "color": "#ff0000"})");
+    content.Write("tiles/Blue.json", R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/corner.svg",
+                                         "color": "#0000ff"})");
+    // Cells (0, 0) red, (1, 0) blue, (0, 1) red, (1, 1) empty; the map at (-8, -4): pixels 40..80 x 20..60.
+    content.Write("scenes/Tiles.json", R"({"kind": "scene", "version": 1, "objects": [
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#102030"}]},
+      {"name": "Map", "position": [-8, -4, 0], "components": [
+        {"type": "Tilemap", "color": "#ffffff", "tiles": {"origin": [0, 0], "legend": {"r": "tiles/Red", "b": "tiles/Blue"},
+                                                         "rows": ["r.", "rb"]}},
+        {"type": "TilemapRenderer", "sortingLayerName": "Background"}]},
+      {"name": "Marker", "position": [-7.75, -3.75, 0], "scale": [0.2, 0.2], "components": [
+        {"type": "SpriteRenderer", "sprite": "art/green.svg"}]}
+    ]})");
+    Screen s(content.Root(), 400, 200);
+    ASSERT_TRUE(s.opened);
+    ASSERT_TRUE(s.engine.Scenes().LoadScene("Tiles"));
+    s.backend.Run(s.engine, 1);
+    EXPECT_TRUE(s.engine.Log().Messages().empty()) << s.engine.Log().Messages().front();
+    auto at = [&](int x, int y) { return s.backend.PixelAt(x, y); };
+    EXPECT_TRUE(Near(at(55, 25), {255, 0, 0})) << "cell (0, 0)";
+    EXPECT_TRUE(Near(at(70, 30), {0, 0, 255})) << "cell (1, 0)";
+    EXPECT_TRUE(Near(at(50, 50), {255, 0, 0})) << "cell (0, 1)";
+    EXPECT_TRUE(Near(at(70, 50), {0x10, 0x20, 0x30})) << "the empty cell";
+    EXPECT_TRUE(Near(at(45, 25), {0, 255, 0})) << "a Default sprite over the Background map";
 }
 
 TEST(HeadlessRenderTest, Screenshot_renderTestScene_writesPngWithTheSceneOnIt) {
