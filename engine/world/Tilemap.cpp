@@ -1,6 +1,7 @@
 #include "engine/world/Tilemap.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/world/AnimationSystem.h"
@@ -44,11 +45,22 @@ Vec2 Tilemap::CellSize() const {
     return g ? g->cellSize : Vec2{1, 1};
 }
 
+namespace {
+// Rounds down, keeping far-off (or not-a-number) positions inside the range of cells.
+int CellCoordinate(double units) {
+    if (!(units == units)) return 0;
+    const double cell = std::floor(units);
+    if (cell <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (cell >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(cell);
+}
+} // namespace
+
 Vec2i Tilemap::WorldToCell(Vec3 world) const {
     Vec3 local = Object().transform.InverseTransformPoint(world);
     Vec2 size = CellSize();
     double x = size.x != 0 ? local.x / size.x : 0, y = size.y != 0 ? local.y / size.y : 0;
-    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+    return {CellCoordinate(x), CellCoordinate(y)};
 }
 
 Vec3 Tilemap::CellToWorld(Vec2i cell) const {

@@ -65,8 +65,9 @@ public:
     template <class T> const T* GetTile(Vec2i cell) const { return dynamic_cast<const T*>(GetTile(cell)); }
     std::shared_ptr<const TileBase> GetTileAsset(Vec2i cell) const;
     bool HasTile(Vec2i cell) const { return GetTile(cell) != nullptr; }
-    /// Puts `tile` in the cell (nullptr removes what is there). Cells farther
-    /// than CellStore::MAX_SPAN from the others are refused and reported.
+    /// Puts `tile` in the cell (nullptr removes what is there); putting the tile
+    /// the cell already holds changes nothing. Cells farther than
+    /// CellStore::MAX_SPAN from the others are refused and reported.
     void SetTile(Vec2i cell, std::shared_ptr<const TileBase> tile);
     void RemoveTile(Vec2i cell) { SetTile(cell, nullptr); }
     void ClearAllTiles();

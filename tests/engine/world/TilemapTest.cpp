@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/HeadlessDriver.h"
 #include "engine/world/Grid.h"
@@ -102,14 +104,15 @@ TEST_P(TilemapConversionTest, WorldToCell_roundsDown_andCellToWorldGivesTheOrigi
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TilemapConversionTest,
-    ::testing::Values(ConversionCase{"insideFirstCell", {1, 1}, {}, {0.5f, 0.5f, 0}, {0, 0}, {0, 0, 0}},
-                      ConversionCase{"exactCorner", {1, 1}, {}, {3, 5, 0}, {3, 5}, {3, 5, 0}},
-                      ConversionCase{"justBelowCorner", {1, 1}, {}, {3.999f, 4.999f, 0}, {3, 4}, {3, 4, 0}},
-                      ConversionCase{
-                          "negativeRoundsDown", {1, 1}, {}, {-0.25f, -1.0f, 0}, {-1, -1}, {-1, -1, 0}},
-                      ConversionCase{"zIgnored", {1, 1}, {}, {2.5f, 1.5f, -7}, {2, 1}, {2, 1, 0}},
-                      ConversionCase{"halfCells", {0.5f, 0.5f}, {}, {1.2f, 0.7f, 0}, {2, 1}, {1, 0.5f, 0}},
-                      ConversionCase{"movedMap", {1, 1}, {10, 0, 0}, {9.5f, 0.5f, 0}, {-1, 0}, {9, 0, 0}}),
+    ::testing::Values(
+        ConversionCase{"insideFirstCell", {1, 1}, {}, {0.5f, 0.5f, 0}, {0, 0}, {0, 0, 0}},
+        ConversionCase{"exactCorner", {1, 1}, {}, {3, 5, 0}, {3, 5}, {3, 5, 0}},
+        ConversionCase{"justBelowCorner", {1, 1}, {}, {3.999f, 4.999f, 0}, {3, 4}, {3, 4, 0}},
+        ConversionCase{"negativeRoundsDown", {1, 1}, {}, {-0.25f, -1.0f, 0}, {-1, -1}, {-1, -1, 0}},
+        ConversionCase{"zIgnored", {1, 1}, {}, {2.5f, 1.5f, -7}, {2, 1}, {2, 1, 0}},
+        ConversionCase{"halfCells", {0.5f, 0.5f}, {}, {1.2f, 0.7f, 0}, {2, 1}, {1, 0.5f, 0}},
+        ConversionCase{"movedMap", {1, 1}, {10, 0, 0}, {9.5f, 0.5f, 0}, {-1, 0}, {9, 0, 0}},
+        ConversionCase{"farBelow", {1, 1}, {}, {0.5f, -1e20f, 0}, {0, INT_MIN}, {0, -2147483648.0f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TilemapTest, CellBounds_removingTheLastTileOfAnEdgeColumn_shrinksTheBounds) {
