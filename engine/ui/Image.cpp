@@ -17,7 +17,7 @@ void Image::Describe(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite_)
         .Field("color", static_cast<Color Image::*>(&Image::color_))
         .Field("raycastTarget", static_cast<bool Image::*>(&Image::raycastTarget_))
-        .Field("type", &Image::type_)
+        .Field("imageType", &Image::type_)
         .Field("preserveAspect", &Image::preserveAspect_)
         .Field("fillCenter", &Image::fillCenter_)
         .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold_);
