@@ -167,6 +167,9 @@ public:
     static void Describe(TypeBuilder<Blueprint>& t);
 
 protected:
+    /// Whether the template's root carries a component of exactly that class (for
+    /// the kinds' IsCurrentUpgrade).
+    static bool TemplateCarries(const TemplateRef& upgrade, const TypeInfo& kind);
     /// One-shot sounds through the sound manager (nothing without one).
     void PlayManagerSound(const std::string& clip, float volumeScale = 1);
     void PlayMenuOverlay(const std::string& clip);

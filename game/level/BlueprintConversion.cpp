@@ -13,6 +13,17 @@
 
 namespace vx {
 
+bool Blueprint::TemplateCarries(const TemplateRef& upgrade, const TypeInfo& kind) {
+    if (!upgrade) return false;
+    const Json& root = upgrade->Root();
+    if (!root.is_object() || !root.contains("components") || !root["components"].is_array()) return false;
+    for (const Json& component : root["components"]) {
+        if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+        if (TypeRegistry::Instance().Find(component["type"].get<std::string>()) == &kind) return true;
+    }
+    return false;
+}
+
 void Blueprint::OnTouchDown() {
     if (!level || level->monoSpark) return;
     const TemplateRef upgrade = level->BlueprintSelected();

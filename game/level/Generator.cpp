@@ -21,7 +21,8 @@ void Generator::Describe(TypeBuilder<Generator>& t) {
         .Field("generatorCount", &Generator::generatorCount)
         .Field("doorStateMachine", &Generator::doorStateMachine)
         .Field("countImages", &Generator::countImages)
-        .Field("firstBlueprintDelay", &Generator::firstBlueprintDelay);
+        .Field("firstBlueprintDelay", &Generator::firstBlueprintDelay)
+        .Field("blueprintFacing", &Generator::blueprintFacing);
     t.Method("Open", static_cast<void (Generator::*)()>(&Generator::Open));
 }
 
@@ -64,6 +65,7 @@ void Generator::Open(const TemplateRef& blueprintObject) {
     Blueprint* blueprint = made ? made->GetComponent<Blueprint>() : nullptr;
     spawnedBlueprint = blueprint;
     if (blueprint) {
+        if (blueprintFacing == LEFT || blueprintFacing == RIGHT) blueprint->facing = blueprintFacing;
         if (blueprint->sprite) blueprint->sprite->sortingLayerName = "Farground"; // behind the front
         if (blueprint->stateMachine) blueprint->stateMachine->SetBool("enter", true);
     }

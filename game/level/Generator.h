@@ -14,6 +14,7 @@
 // callback) → the blueprint decides from the next step.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Reflect.h"
@@ -39,6 +40,7 @@ public:
     Ref<Animator> doorStateMachine;
     std::vector<std::shared_ptr<const Sprite>> countImages; // element n shows n
     float firstBlueprintDelay = 2.5f; // scaled seconds from the start to the first opening
+    std::string blueprintFacing = RIGHT; // the way released blueprints face ("LEFT" or "RIGHT")
 
     // State.
     int maxActiveBlueprints = 4; // not a scene value
