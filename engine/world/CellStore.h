@@ -6,6 +6,7 @@
 // memory.
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/world/CellBounds.h"
@@ -15,6 +16,8 @@ namespace vx {
 template <class T> class CellStore {
 public:
     static constexpr int MAX_SPAN = 4096;
+    /// Cells beyond this distance from (0, 0) are never stored (the arithmetic stays in range).
+    static constexpr int MAX_COORDINATE = 1 << 28;
 
     /// The value at `cell`, or nullptr outside the stored box.
     const T* Find(Vec2i cell) const {
@@ -27,6 +30,7 @@ public:
     /// box would grow past MAX_SPAN.
     T* Reach(Vec2i cell) {
         if (!box_.Contains(cell)) {
+            if (std::abs(cell.x) > MAX_COORDINATE || std::abs(cell.y) > MAX_COORDINATE) return nullptr;
             CellBounds needed = box_.Including(cell);
             if (needed.Width() > MAX_SPAN || needed.Height() > MAX_SPAN) return nullptr;
             Grow(cell);

@@ -157,7 +157,9 @@ TEST_F(TilemapTest, SetTile_farAwayCell_isRefusedAndReported) {
     Tilemap* map = MakeMap();
     map->SetTile({0, 0}, plain);
     map->SetTile({1'000'000, 0}, plain);
+    map->SetTile({INT_MAX, INT_MIN}, plain);
     EXPECT_FALSE(map->HasTile({1'000'000, 0}));
+    EXPECT_FALSE(map->HasTile({INT_MAX, INT_MIN}));
     EXPECT_EQ(map->TileCount(), 1);
     ASSERT_FALSE(driver.GetEngine().Log().Messages().empty());
     EXPECT_NE(driver.GetEngine().Log().Messages().back().find("too far"), std::string::npos);
