@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"conveyorAlongRides",
                  {"#######", "#G    #", "#     #", "#>>>>>#", "#######"}, {}, {2, 2}, "RIGHT", {3, 2}, 14, "RIGHT"},
         WalkCase{"platformIsFloorNotWall",
-                 {"#######", "#G    #", "#     #", "#-----#", "#     #", "#######"}, {}, {2, 2}, "RIGHT", {3, 2}, 25,
+                 {"#######", "#G    #", "#     #", "#-----#", "#     #", "#######"}, {}, {2, 3}, "RIGHT", {3, 3}, 25,
                  "RIGHT"},
         WalkCase{"walksThroughPlatformCell",
                  {"#######", "#G    #", "#  -  #", "#######"}, {}, {2, 1}, "RIGHT", {4, 1}, 50, "RIGHT"}),
