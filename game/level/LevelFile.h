@@ -62,6 +62,7 @@ public:
 
 private:
     struct Reader;
+    void FrameCamera(Json& objects) const;
     std::string file_;
     int width_ = 0, height_ = 0;
     Json levelFields_ = Json::object();     // fields of the Level component

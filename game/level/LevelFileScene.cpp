@@ -2,6 +2,8 @@
 
 #include "game/level/LevelFile.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 Json* FindByName(Json& list, const std::string& name) {
     if (!list.is_array()) return nullptr;
     for (Json& o : list)
-        if (o.is_object() && o.value("name", std::string()) == name) return &o;
+        if (o.is_object() && o.contains("name") && o["name"] == name) return &o;
     return nullptr;
 }
 
@@ -17,7 +19,7 @@ Json* FindComponent(Json& object, const std::string& type) {
     auto it = object.find("components");
     if (it == object.end() || !it->is_array()) return nullptr;
     for (Json& c : *it)
-        if (c.is_object() && c.value("type", std::string()) == type) return &c;
+        if (c.is_object() && c.contains("type") && c["type"] == type) return &c;
     return nullptr;
 }
 
@@ -28,6 +30,16 @@ Json& Children(Json& object) {
 }
 
 } // namespace
+
+void LevelFile::FrameCamera(Json& objects) const {
+    // The first view shows the whole map at 16:9 with half a cell to spare; the
+    // scroll panel takes over from there.
+    Json* camera = FindByName(objects, "Main Camera");
+    if (!camera) return;
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    (*camera)["position"] = {w / 2, h / 2, -10};
+    if (Json* c = FindComponent(*camera, "Camera")) (*c)["orthographicSize"] = std::max(h / 2, w / 2 / (16.0f / 9.0f)) + 0.5f;
+}
 
 Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) const {
     Json scene = templateScene;
@@ -47,15 +59,17 @@ Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) cons
     (*tileMap)["tiles"] = tileLayout_;
     if (!terrainLayout_.empty()) (*terrainMap)["tiles"] = terrainLayout_;
 
+    // Terrain first: it is one of the tile map's children, which grow below.
+    Json& terrainChildren = Children(*terrain);
+    for (const Json& spec : terrainObjects_) terrainChildren.push_back(spec);
     Json& tileChildren = Children(*tiles);
     for (Json spec : tileObjects_) {
-        if (spec.value("template", std::string()) == "prefabs/level/Generator" && !generatorFields_.empty())
+        if (spec.contains("template") && spec["template"] == "prefabs/level/Generator" && !generatorFields_.empty())
             for (auto it = generatorFields_.begin(); it != generatorFields_.end(); ++it)
                 spec["overrides"][""]["Generator"][it.key()] = *it;
         tileChildren.push_back(std::move(spec));
     }
-    Json& terrainChildren = Children(*terrain);
-    for (const Json& spec : terrainObjects_) terrainChildren.push_back(spec);
+    FrameCamera(scene["objects"]);
     return scene;
 }
 

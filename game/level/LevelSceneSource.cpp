@@ -21,8 +21,20 @@ std::optional<Json> LevelSceneSource::BuildScene(AssetLibrary& assets, const std
                                                  const std::string& shown, std::string& error) {
     auto doc = ReadJsonFile(file, shown, error);
     if (!doc) return std::nullopt;
+    try {
+        return Compose(assets, *doc, shown, error);
+    } catch (const std::exception& e) {
+        // The reader checks every value it looks at; this only keeps a slip in it
+        // from taking the game down with a level file.
+        error = shown + ": cannot be read: " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> LevelSceneSource::Compose(AssetLibrary& assets, const Json& doc, const std::string& shown,
+                                              std::string& error) {
     std::vector<std::string> errors;
-    auto level = LevelFile::Read(*doc, shown, errors);
+    auto level = LevelFile::Read(doc, shown, errors);
     if (!level) {
         error.clear();
         for (const std::string& e : errors) error += (error.empty() ? "" : "\n") + e;

@@ -34,6 +34,8 @@ public:
     static bool IsLevelName(const std::string& name);
 
 private:
+    static std::optional<Json> Compose(AssetLibrary& assets, const Json& doc, const std::string& shown,
+                                       std::string& error);
     std::optional<Json> Find(Engine& engine, const std::string& name, std::string& file, std::string& error) const;
     std::map<std::string, std::filesystem::path> files_;
 };
