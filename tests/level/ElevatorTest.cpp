@@ -23,6 +23,7 @@ struct RideCase {
     Vec2i riderAt;
     Vec2i elevatorEnd; // where the ride ends
     int steps;         // until the rider gets off (elevatorOff)
+    const char* walksOff; // the way the rider walks on in that same step
 };
 
 class ElevatorRideTest : public ::testing::TestWithParam<RideCase> {};
@@ -44,7 +45,7 @@ TEST_P(ElevatorRideTest, Elevator_ride_followsTrackAndStopsAtItsEnd) {
     // Off in the step the track ends: it walks on from the cell above the elevator.
     EXPECT_FALSE(rider->elevator);
     EXPECT_TRUE(rider->moving);
-    EXPECT_EQ(rider->currentDirection, "RIGHT");
+    EXPECT_EQ(rider->currentDirection, c.walksOff);
 }
 
 // Each cell takes 33 steps at the elevator's 1.5 cells per second.
@@ -52,18 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ElevatorRideTest,
     ::testing::Values(
         // up, up, then clockwise at the corner (right before left), right, end
-        RideCase{"lTrackTurnsClockwiseAtCorner", ROOM, {3, 1}, "NONE", {3, 2}, {5, 3}, 4 * 33 + 1},
+        RideCase{"lTrackTurnsClockwiseAtCorner", ROOM, {3, 1}, "NONE", {3, 2}, {5, 3}, 4 * 33 + 1, "RIGHT"},
         // at the end the last direction has no track: back is the only acceptable way
-        RideCase{"nextBoardingGoesBack", ROOM, {5, 3}, "RIGHT", {5, 4}, {3, 1}, 4 * 33 + 1},
+        RideCase{"nextBoardingGoesBack", ROOM, {5, 3}, "RIGHT", {5, 4}, {3, 1}, 4 * 33 + 1, "RIGHT"},
         // riding, the rider's own test stops the ride short of a wall in its way
         RideCase{"wallInRidersWayStopsRide",
                  {"#########", "#G   #  #", "#       #", "#       #", "#  L    #", "#########"}, {3, 1}, "NONE",
-                 {3, 2}, {4, 3}, 3 * 33 + 1},
+                 {3, 2}, {4, 3}, 3 * 33 + 1, "LEFT"},
         // the cell above the rider is a wall: the track goes up, but boarding finds no acceptable
         // way, and the rider gets off in the same step
         RideCase{"blockedAboveRiderDoesNotStartUp",
                  {"#########", "#G      #", "#  #    #", "#       #", "#  L    #", "#########"}, {3, 1}, "NONE",
-                 {3, 2}, {3, 1}, 1}),
+                 {3, 2}, {3, 1}, 1, "RIGHT"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Elevator, Elevator_usedByOneRider_isNotBoardedByAnother) {
