@@ -283,6 +283,29 @@ INSTANTIATE_TEST_SUITE_P(
                           "parameters.p"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AnimatorTest, SceneData_setsTheControllerSpeedAndClock) {
+    ASSERT_NE(Controller("Door", DOOR), nullptr) << LastMessage();
+    content.Write("scenes/Doors.json", R"({"kind": "scene", "version": 1, "objects": [
+        {"name": "Door", "components": [{"type": "AnimatorTestTarget"}, {"type": "ExitLog"},
+            {"type": "Animator", "controller": "anim/Door", "speed": 2, "unscaledTime": true}]}]})");
+    ASSERT_TRUE(driver->LoadScene("Doors")) << LastMessage();
+    auto* a = driver->GetWorld().FindComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->IsInState("Closed"));
+    EXPECT_NE(a->Object().GetComponent<AnimatorTestTarget>()->shown, nullptr)
+        << "first frame shown on creation";
+    driver->GetEngine().GetTime().SetTimeScale(0);
+    driver->SetFrameSeconds(0.05);
+    a->SetTrigger("open");
+    driver->Frames(5); // 0.25 s of real time at double speed: the 0.5 s clip is over
+    EXPECT_EQ(Log(a), (std::vector<std::string>{"Closed@1->Opening", "Opening@5->Opened"}));
+
+    content.Write("scenes/Broken.json", R"({"kind": "scene", "version": 1, "objects": [
+        {"name": "Door", "components": [{"type": "Animator", "controller": "anim/Missing"}]}]})");
+    EXPECT_FALSE(driver->LoadScene("Broken"));
+    EXPECT_NE(LastMessage().find("Animator.controller"), std::string::npos) << LastMessage();
+}
+
 struct ClipFrameCase {
     double played;
     std::size_t count;
