@@ -9,8 +9,10 @@
 namespace vx {
 
 namespace {
-constexpr float STEPS_PER_OCTAVE = 8;
-constexpr int SMALLEST_SIDE = 4; // pixels; a sprite seen from far away still gets a picture
+constexpr float SMALLEST_SIDE = 4; // pixels; a sprite seen from far away still gets a picture
+constexpr float EXACT = 0.005f;    // |log(scale ratio)|: half a percent is the same size
+constexpr float STAND_IN = 0.25f;  // how far off a picture may be while the view zooms
+constexpr std::uint64_t SETTLING_FRAMES = 6;
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -42,23 +44,30 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     if (failedSheets_.count(sheet.Path())) return {};
     const float docW = sheet.DocumentWidth(), docH = sheet.DocumentHeight();
     const Vec2 perUser = sheet.DocumentPerUser();
-    const float wanted = pixelsPerUnit / std::max(1e-6f, std::min(perUser.x, perUser.y));
     const float longest = std::max(docW, docH);
-    // Quantise up; stay within the device's limit and above a few pixels.
-    const int most = static_cast<int>(std::floor(STEPS_PER_OCTAVE * std::log2(MaxTextureSize() / longest)));
-    const int least = static_cast<int>(std::ceil(STEPS_PER_OCTAVE * std::log2(SMALLEST_SIDE / longest)));
-    int step = std::isfinite(wanted) && wanted > 0 ? static_cast<int>(std::ceil(STEPS_PER_OCTAVE * std::log2(wanted) - 1e-3f))
-                                                   : least;
-    step = std::clamp(step, least, std::max(least, most));
+    // Document scale: within the device's limit and above a few pixels.
+    float wanted = pixelsPerUnit / std::max(1e-6f, std::min(perUser.x, perUser.y));
+    if (!std::isfinite(wanted) || wanted <= 0) wanted = SMALLEST_SIDE / longest;
+    wanted = std::clamp(wanted, SMALLEST_SIDE / longest, std::max(SMALLEST_SIDE, float(MaxTextureSize())) / longest);
 
     std::vector<CachedSheet>& cached = sheets_[sheet.Path()];
     ++useCounter_;
-    for (CachedSheet& c : cached)
-        if (c.step == step) return c.lastUse = useCounter_, c.lastFrame = frame_, c.texture;
+    CachedSheet* closest = nullptr;
+    float closestRatio = 0;
+    for (CachedSheet& c : cached) {
+        const float ratio = std::abs(std::log(c.texture.scale / wanted));
+        if (!closest || ratio < closestRatio) closest = &c, closestRatio = ratio;
+    }
+    // The picture at the size it is drawn, so that it is copied pixel for pixel;
+    // while the view zooms (a new size was made a moment ago) a near one stands in.
+    const bool settling = !cached.empty() && madeFrames_[sheet.Path()] + SETTLING_FRAMES > frame_;
+    if (closest && (closestRatio < EXACT || (settling && closestRatio < STAND_IN))) {
+        closest->lastUse = useCounter_, closest->lastFrame = frame_;
+        return closest->texture;
+    }
 
-    const float scale = std::exp2(step / STEPS_PER_OCTAVE);
-    const PixelSize fit{std::max(1, static_cast<int>(std::ceil(docW * scale))),
-                        std::max(1, static_cast<int>(std::ceil(docH * scale)))};
+    const PixelSize fit{std::max(1, static_cast<int>(std::ceil(docW * wanted - 1e-3f))),
+                        std::max(1, static_cast<int>(std::ceil(docH * wanted - 1e-3f)))};
     std::string error;
     SheetTexture made;
     made.texture = CreateSvgTexture(sheet.Svg(), fit, error);
@@ -71,7 +80,8 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     made.scale = std::min(static_cast<float>(fit.width) / docW, static_cast<float>(fit.height) / docH);
     made.size = TextureSize(made.texture);
     MakeRoom(cached);
-    cached.push_back({step, made, useCounter_, frame_});
+    cached.push_back({made, useCounter_, frame_});
+    madeFrames_[sheet.Path()] = frame_;
     return made;
 }
 
@@ -96,6 +106,7 @@ void RenderDevice::ForgetSheetTextures() {
         for (CachedSheet& c : list) DestroyTexture(c.texture.texture);
     sheets_.clear();
     failedSheets_.clear();
+    madeFrames_.clear();
 }
 
 } // namespace vx

@@ -95,12 +95,13 @@ public:
     bool Clipped() const { return !clips_.empty(); }
     Rect CurrentClip() const;
 
-    /// The sheet's picture at (at least) `pixelsPerUnit` texture pixels per user unit,
-    /// rasterised on first use. The scale is rounded up to steps of an eighth of an
-    /// octave so that a zoom does not rasterise every frame, and limited by
-    /// MaxTextureSize. A sheet keeps a few resolutions; one not used in this frame
-    /// or the last makes way for a new one. A failed sheet reads as texture 0
-    /// (reported once).
+    /// The sheet's picture at `pixelsPerUnit` texture pixels per user unit (rounded
+    /// up to whole pixels, limited by MaxTextureSize), rasterised on first use, so
+    /// that sprites are drawn pixel for pixel. While the view zooms (a new size of
+    /// this sheet was made in the last few frames), a size within a quarter of the
+    /// one asked for stands in, so that a zoom does not rasterise every frame. A
+    /// sheet keeps a few resolutions; one not used in this frame or the last makes
+    /// way for a new one. A failed sheet reads as texture 0 (reported once).
     SheetTexture TextureOfSheet(const SpriteSheet& sheet, float pixelsPerUnit);
     /// Starts a frame of drawing (Renderer2D calls it before anything is drawn).
     void NewFrame() { ++frame_; }
@@ -115,7 +116,6 @@ protected:
 
 private:
     struct CachedSheet {
-        int step = 0;
         SheetTexture texture;
         std::uint64_t lastUse = 0;   // use counter
         std::uint64_t lastFrame = 0; // frame of the last use
@@ -127,6 +127,7 @@ private:
     std::vector<Rect> clips_;
     std::map<std::string, std::vector<CachedSheet>> sheets_; // by sheet path
     std::map<std::string, bool> failedSheets_;
+    std::map<std::string, std::uint64_t> madeFrames_; // by sheet path: when a resolution was last made
     std::uint64_t useCounter_ = 0;
     std::uint64_t frame_ = 0;
     Diagnostics* log_ = nullptr;

@@ -31,12 +31,19 @@ bool SdlHeadlessBackend::Open(Engine& engine, const BackendConfig& config) {
     return true;
 }
 
+double SdlHeadlessBackend::NextFrameSeconds() {
+    // Nothing is shown, but queued drawing must not pile up from frame to frame.
+    if (canvas_->renderer) SDL_RenderFlush(canvas_->renderer);
+    return frameSeconds_;
+}
+
 bool SdlHeadlessBackend::Screenshot(const std::filesystem::path& file) {
     return canvas_->renderer && SaveRendererPng(canvas_->renderer, file);
 }
 
 Color SdlHeadlessBackend::PixelAt(int x, int y) const {
     SDL_Surface* s = canvas_->surface;
+    if (canvas_->renderer) SDL_RenderFlush(canvas_->renderer);
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
     const int row = s->h - 1 - y;
     Uint32 pixel = 0;

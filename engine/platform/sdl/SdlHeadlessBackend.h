@@ -18,7 +18,8 @@ public:
     SdlHeadlessBackend();
     ~SdlHeadlessBackend() override;
     bool Open(Engine& engine, const BackendConfig& config) override;
-    double NextFrameSeconds() override { return frameSeconds_; }
+    /// Finishes the last frame's drawing; every frame stands for the same time.
+    double NextFrameSeconds() override;
     bool Screenshot(const std::filesystem::path& file) override;
 
     /// The colour of a pixel of the last frame, in screen pixels from the bottom left

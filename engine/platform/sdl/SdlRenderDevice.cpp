@@ -13,6 +13,25 @@ namespace {
 constexpr int LARGEST_TEXTURE = 4096;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+/// Whether every pixel of a 32-bit surface is fully opaque.
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask || s->format->BytesPerPixel != 4) return !s->format->Amask;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+bool Same(float a, float b) { return std::abs(a - b) < 1e-3f; }
 } // namespace
 
 SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas) : canvas_(std::move(canvas)) {
@@ -38,13 +57,15 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_RenderClear(canvas_->renderer);
 }
 
-TextureId SdlRenderDevice::AdoptTexture(SDL_Texture* texture) {
+TextureId SdlRenderDevice::AdoptTexture(SDL_Texture* texture) { return Adopt(texture, false); }
+
+TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, bool opaque) {
     if (!texture) return 0;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, {w, h}};
+    textures_[id] = {texture, {w, h}, opaque};
     return id;
 }
 
@@ -60,7 +81,7 @@ TextureId SdlRenderDevice::CreateTexture(PixelSize size, std::span<const std::ui
                                        size.height);
     if (!t) return 0;
     SDL_UpdateTexture(t, nullptr, rgba.data(), size.width * 4);
-    return AdoptTexture(t);
+    return Adopt(t, false); // may be updated with transparent pixels later
 }
 
 bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint8_t> rgba) {
@@ -78,10 +99,11 @@ TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) return error = IMG_GetError(), 0;
+    const bool opaque = Opaque(surface);
     SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, surface);
     SDL_FreeSurface(surface);
     if (!t) return error = SDL_GetError(), 0;
-    return AdoptTexture(t);
+    return Adopt(t, opaque);
 }
 
 PixelSize SdlRenderDevice::TextureSize(TextureId texture) const {
@@ -96,26 +118,84 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
     textures_.erase(it);
 }
 
+bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::span<const int> q, float height) {
+    // The pattern the sprite meshes use: triangles (a b c) (a c d), a→b along x, b→c along y.
+    if (q[3] != q[0] || q[4] != q[2]) return false;
+    const Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+    if (!Same(a.position.y, b.position.y) || !Same(b.position.x, c.position.x) || !Same(c.position.y, d.position.y) ||
+        !Same(d.position.x, a.position.x))
+        return false;
+    if (!Same(a.uv.y, b.uv.y) || !Same(b.uv.x, c.uv.x) || !Same(c.uv.y, d.uv.y) || !Same(d.uv.x, a.uv.x)) return false;
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    const float x0 = a.position.x, x1 = b.position.x;
+    const float y0 = height - b.position.y, y1 = height - c.position.y; // SDL's rows run down
+    if (Same(x0, x1) || Same(y0, y1)) return true; // nothing to draw
+    int flip = SDL_FLIP_NONE;
+    if ((x1 - x0) * (b.uv.x - a.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((y1 - y0) * (c.uv.y - b.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
+    const float u0 = std::clamp(std::min(a.uv.x, b.uv.x), 0.0f, 1.0f), u1 = std::clamp(std::max(a.uv.x, b.uv.x), 0.0f, 1.0f);
+    const float v0 = std::clamp(std::min(b.uv.y, c.uv.y), 0.0f, 1.0f), v1 = std::clamp(std::max(b.uv.y, c.uv.y), 0.0f, 1.0f);
+    const int sx = static_cast<int>(std::lround(u0 * e.size.width)), sy = static_cast<int>(std::lround(v0 * e.size.height));
+    const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * e.size.width)) - sx),
+                       std::max(1, static_cast<int>(std::lround(v1 * e.size.height)) - sy)};
+    SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    // Within a pixel of the picture's own size: copy it pixel for pixel on whole pixels
+    // (much faster than a scaled copy, and sharper). Pictures are made a little larger,
+    // never smaller, than drawn, so neighbouring tiles overlap instead of leaving gaps.
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        dst.x = std::round(dst.x + (dst.w - src.w) * 0.5f);
+        dst.y = std::round(dst.y + (dst.h - src.h) * 0.5f);
+        dst.w = static_cast<float>(src.w), dst.h = static_cast<float>(src.h);
+    }
+    const Uint8 alpha = Channel(a.color.a);
+    SDL_SetTextureColorMod(e.texture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
+    SDL_SetTextureAlphaMod(e.texture, alpha);
+    SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // The software renderer's copy with mirroring goes through temporary surfaces; plain copies do not.
+    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(canvas_->renderer, e.texture, &src, &dst);
+    else SDL_RenderCopyExF(canvas_->renderer, e.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty() || indices.size() < 3) return;
-    SDL_Texture* t = nullptr;
+    const Entry* entry = nullptr;
     if (texture) {
-        t = NativeTexture(texture);
-        if (!t) return;
+        auto it = textures_.find(texture);
+        if (it == textures_.end()) return;
+        entry = &it->second;
     }
-    const float height = static_cast<float>(OutputSize().height);
-    scratch_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x, height - v.position.y},
-                       {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                       // SDL refuses the whole mesh for a coordinate a rounding error past 0..1.
-                       {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
-    }
-    const int count = static_cast<int>(indices.size() - indices.size() % 3);
-    for (int i = 0; i < count; ++i)
+    const std::size_t count = indices.size() - indices.size() % 3;
+    for (std::size_t i = 0; i < count; ++i)
         if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= vertices.size()) return; // a malformed mesh draws nothing
-    SDL_RenderGeometry(canvas_->renderer, t, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(), count);
+    const float height = static_cast<float>(OutputSize().height);
+
+    // Upright quads are copied; the triangles of the rest go to SDL_RenderGeometry together.
+    scratch_.clear();
+    scratchIndices_.clear();
+    for (std::size_t i = 0; i < count;) {
+        if (entry && i + 6 <= count && CopyQuad(*entry, vertices, indices.subspan(i, 6), height)) {
+            i += 6;
+            continue;
+        }
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vertex& v = vertices[indices[k]];
+            scratchIndices_.push_back(static_cast<int>(scratch_.size()));
+            // SDL refuses the whole mesh for a coordinate a rounding error past 0..1.
+            scratch_.push_back({{v.position.x, height - v.position.y},
+                                {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+        }
+        i += 3;
+    }
+    if (scratch_.empty()) return;
+    if (entry) {
+        SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(entry->texture, 255);
+        SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(canvas_->renderer, entry ? entry->texture : nullptr, scratch_.data(),
+                       static_cast<int>(scratch_.size()), scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {

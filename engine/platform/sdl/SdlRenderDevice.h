@@ -1,6 +1,9 @@
 #pragma once
 // The RenderDevice on an SDL renderer: textured triangles through
-// SDL_RenderGeometry, SVG pictures through SDL_image's rasteriser. Provided by
+// SDL_RenderGeometry, SVG pictures through SDL_image's rasteriser. Quads that
+// stay upright (a sprite not rotated) go through SDL_RenderCopyEx instead, which
+// the software renderer draws several times faster, without blending where the
+// picture is opaque. Provided by
 // the SDL backends as the engine's RenderDevice service; platform code that
 // needs SDL itself (the text service) reaches it with
 //   dynamic_cast<SdlRenderDevice*>(engine.Get<RenderDevice>())
@@ -48,7 +51,11 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         PixelSize size;
+        bool opaque = false; // every pixel fully opaque: drawn without blending
     };
+    /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
+    bool CopyQuad(const Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
+    TextureId Adopt(SDL_Texture* texture, bool opaque);
 
     std::shared_ptr<SdlCanvas> canvas_;
     std::unordered_map<TextureId, Entry> textures_;
@@ -56,6 +63,7 @@ private:
     int maxTextureSize_ = 4096;
     bool clipEmpty_ = false;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> scratchIndices_;
 };
 
 } // namespace vx
