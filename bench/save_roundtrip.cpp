@@ -24,19 +24,24 @@ vx::SaveObject FullSave() {
     auto* questions = obj->AddComponent<vx::QuestionData>();
     driver.GetWorld().Adopt(std::move(obj));
     vx::SaveObject save;
-    for (const vx::Test& t : tests->tests) save.levels.emplace_back(t.Name(), true);
+    for (const vx::Test& t : tests->tests)
+        save.levels.emplace_back(t.Name(), true);
     for (const vx::Question& q : questions->questions)
-        for (const auto& a : q.answers) save.answers.emplace_back(q.text, a.character, true);
-    for (const char* f : {"musicVolume", "soundVolume"}) save.options.emplace_back(f, 0.8f);
+        for (const auto& a : q.answers)
+            save.answers.emplace_back(q.text, a.character, true);
+    for (const char* f : {"musicVolume", "soundVolume"})
+        save.options.emplace_back(f, 0.8f);
     for (const char* b : {"DisableFlickering", "BgAdvance", "InertialScroll", "ViewGrid", "LeftHandToolbar"})
         save.options.emplace_back(b, true);
-    for (int i = 0; i < 60; ++i) save.flags.push_back("StoryFlag" + std::to_string(i));
+    for (int i = 0; i < 60; ++i)
+        save.flags.push_back("StoryFlag" + std::to_string(i));
     return save;
 }
 
 void BM_SaveEncode(benchmark::State& state) {
     vx::SaveObject save = FullSave();
-    for (auto _ : state) benchmark::DoNotOptimize(vx::SaveFile::Encode(save));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vx::SaveFile::Encode(save));
     state.counters["bytes"] = static_cast<double>(vx::SaveFile::Encode(save).size());
 }
 BENCHMARK(BM_SaveEncode)->Unit(benchmark::kMicrosecond);
@@ -57,7 +62,8 @@ void BM_SaveWriteToDisk(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "vornex-bench-save";
     vx::DataFolder folder(dir);
     std::string error;
-    for (auto _ : state) folder.Write(vx::SaveFile::FILE_NAME, vx::SaveFile::Encode(save), error);
+    for (auto _ : state)
+        folder.Write(vx::SaveFile::FILE_NAME, vx::SaveFile::Encode(save), error);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveWriteToDisk)->Unit(benchmark::kMicrosecond);

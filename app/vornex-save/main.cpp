@@ -23,13 +23,17 @@ bool ReadSave(const std::string& file, vx::SaveObject& save) {
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
     std::string error;
-    if (ec) error = ec.message();
-    else if (size > vx::SaveFile::MAX_BYTES) error = "larger than any save (" + std::to_string(size) + " bytes)";
+    if (ec)
+        error = ec.message();
+    else if (size > vx::SaveFile::MAX_BYTES)
+        error = "larger than any save (" + std::to_string(size) + " bytes)";
     else {
         std::ifstream in(file, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        if (!in.good() && !in.eof()) error = "cannot be read";
-        else if (vx::SaveFile::Decode(bytes, save, error)) return true;
+        if (!in.good() && !in.eof())
+            error = "cannot be read";
+        else if (vx::SaveFile::Decode(bytes, save, error))
+            return true;
     }
     std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
     return false;
@@ -63,7 +67,8 @@ int main(int argc, char** argv) {
     auto* dump = app.add_subcommand("dump", "Print the save's records as JSON");
     auto* write = app.add_subcommand("write", "Write a save from JSON on standard input");
     auto* check = app.add_subcommand("check", "Exit 0 for a readable save, 1 with the reason otherwise");
-    for (auto* sub : {dump, write, check}) sub->add_option("FILE", file, "The save file")->required();
+    for (auto* sub : {dump, write, check})
+        sub->add_option("FILE", file, "The save file")->required();
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -75,7 +80,8 @@ int main(int argc, char** argv) {
     if (write->parsed()) return Write(file);
     vx::SaveObject save;
     if (!ReadSave(file, save)) return 1;
-    if (dump->parsed()) std::cout << vx::SaveJson::ToJson(save).dump(2) << "\n";
+    if (dump->parsed())
+        std::cout << vx::SaveJson::ToJson(save).dump(2) << "\n";
     else
         std::printf("%s: a readable save (%zu levels, %zu answers, %zu options, %zu flags)\n", file.c_str(),
                     save.levels.size(), save.answers.size(), save.options.size(), save.flags.size());

@@ -19,7 +19,9 @@ std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
 
 namespace {
 
-std::string Why() { return std::strerror(errno); }
+std::string Why() {
+    return std::strerror(errno);
+}
 
 #if !defined(_WIN32)
 bool WriteAndSync(const std::filesystem::path& tmp, std::span<const std::uint8_t> bytes, std::string& error) {
@@ -73,7 +75,8 @@ void SyncFolder(const std::filesystem::path&) {}
 
 } // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
     std::filesystem::path tmp = AtomicTempPath(path);
     std::error_code ec;
     if (!WriteAndSync(tmp, bytes, error)) {

@@ -13,7 +13,8 @@
 namespace vx {
 
 /// True on success; otherwise `error` says what failed and the old file (if any) is unchanged.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error);
 
 /// The temporary name a write to `path` uses (the file's own name followed by ".tmp").
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path);

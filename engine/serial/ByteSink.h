@@ -14,7 +14,8 @@ public:
 
     void U8(std::uint8_t v) { bytes.push_back(v); }
     void Le(std::uint64_t v, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void I32(std::int32_t v) { Le(static_cast<std::uint32_t>(v), 4); }
     void F32(float f) {
@@ -39,14 +40,20 @@ public:
     }
     /// One code point in UTF-8 (a Char value).
     void Utf8(std::uint32_t cp) {
-        if (cp < 0x80) U8(static_cast<std::uint8_t>(cp));
-        else if (cp < 0x800) U8(static_cast<std::uint8_t>(0xC0 | (cp >> 6))), U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
+        if (cp < 0x80)
+            U8(static_cast<std::uint8_t>(cp));
+        else if (cp < 0x800)
+            U8(static_cast<std::uint8_t>(0xC0 | (cp >> 6))),
+                U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
         else if (cp < 0x10000)
-            U8(static_cast<std::uint8_t>(0xE0 | (cp >> 12))), U8(static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F))),
+            U8(static_cast<std::uint8_t>(0xE0 | (cp >> 12))),
+                U8(static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F))),
                 U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
         else
-            U8(static_cast<std::uint8_t>(0xF0 | (cp >> 18))), U8(static_cast<std::uint8_t>(0x80 | ((cp >> 12) & 0x3F))),
-                U8(static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F))), U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
+            U8(static_cast<std::uint8_t>(0xF0 | (cp >> 18))),
+                U8(static_cast<std::uint8_t>(0x80 | ((cp >> 12) & 0x3F))),
+                U8(static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F))),
+                U8(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
     }
 };
 

@@ -41,12 +41,15 @@ public:
     std::uint64_t Le(int size, const char* what) {
         if (!Need(static_cast<std::size_t>(size), what)) return 0;
         std::uint64_t v = 0;
-        for (int i = 0; i < size; ++i) v |= static_cast<std::uint64_t>(bytes_[pos_ + static_cast<std::size_t>(i)]) << (8 * i);
+        for (int i = 0; i < size; ++i)
+            v |= static_cast<std::uint64_t>(bytes_[pos_ + static_cast<std::size_t>(i)]) << (8 * i);
         pos_ += static_cast<std::size_t>(size);
         return v;
     }
     std::uint8_t U8(const char* what) { return static_cast<std::uint8_t>(Le(1, what)); }
-    std::int32_t I32(const char* what) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Le(4, what))); }
+    std::int32_t I32(const char* what) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Le(4, what)));
+    }
     float F32(const char* what) {
         auto u = static_cast<std::uint32_t>(Le(4, what));
         float f;

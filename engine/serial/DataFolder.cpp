@@ -52,7 +52,9 @@ std::optional<std::string> DataFolder::KeepAside(std::string_view name, std::str
         if (std::filesystem::exists(FilePath(candidate), ec)) continue;
         // A hard link never replaces an existing name; the original goes only once the copy is safe.
         std::filesystem::create_hard_link(FilePath(name), FilePath(candidate), ec);
-        if (ec) std::filesystem::copy_file(FilePath(name), FilePath(candidate), std::filesystem::copy_options::none, ec);
+        if (ec)
+            std::filesystem::copy_file(FilePath(name), FilePath(candidate),
+                                       std::filesystem::copy_options::none, ec);
         if (ec) {
             error = "cannot keep " + FilePath(name).string() + " aside: " + ec.message();
             return std::nullopt;

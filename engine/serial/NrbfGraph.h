@@ -29,7 +29,9 @@ struct Value {
     static Value Bool(bool b) { return {Kind::PRIMITIVE, PrimitiveType::BOOLEAN, b ? 1 : 0, 0, 0}; }
     static Value Int32(std::int32_t i) { return {Kind::PRIMITIVE, PrimitiveType::INT32, i, 0, 0}; }
     static Value Single(float f) { return {Kind::PRIMITIVE, PrimitiveType::SINGLE, 0, f, 0}; }
-    static Value Reference(std::int32_t target) { return {Kind::REFERENCE, PrimitiveType::NONE, 0, 0, target}; }
+    static Value Reference(std::int32_t target) {
+        return {Kind::REFERENCE, PrimitiveType::NONE, 0, 0, target};
+    }
 
     bool IsNull() const { return kind == Kind::NULL_VALUE; }
     bool Is(PrimitiveType p) const { return kind == Kind::PRIMITIVE && primitive == p; }
@@ -53,7 +55,7 @@ struct Object {
     enum class Kind : std::uint8_t { CLASS, ARRAY, STRING };
     Kind kind = Kind::CLASS;
     std::int32_t id = 0;
-    std::size_t offset = 0; // where its record starts in the file (reader only)
+    std::size_t offset = 0;                    // where its record starts in the file (reader only)
     std::shared_ptr<const ClassLayout> layout; // CLASS
     MemberType elementType;                    // ARRAY
     std::vector<Value> values;                 // CLASS: members in layout order; ARRAY: elements

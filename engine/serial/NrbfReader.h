@@ -18,14 +18,14 @@ namespace vx::nrbf {
 
 struct ReadLimits {
     std::size_t maxRecords = 1u << 20;
-    int maxDepth = 32;              // objects written inline inside other objects
+    int maxDepth = 32;               // objects written inline inside other objects
     std::size_t maxSlots = 1u << 20; // array elements and class members, all together
 };
 
 struct ReadResult {
     bool ok = false;
     Graph graph;
-    std::string error;     // "offset 17: ..." when !ok
+    std::string error;      // "offset 17: ..." when !ok
     std::size_t offset = 0; // where the fault was found
 };
 

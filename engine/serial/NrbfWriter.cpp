@@ -13,7 +13,8 @@ class GraphWriter {
 public:
     explicit GraphWriter(const Graph& graph) : graph_(graph) {
         std::int32_t top = 0;
-        for (const Object& o : graph.Objects()) top = std::max(top, o.id);
+        for (const Object& o : graph.Objects())
+            top = std::max(top, o.id);
         nextLibraryId_ = top + 1;
     }
 
@@ -45,8 +46,12 @@ private:
             out_.I32(o.id);
             out_.String(o.text);
             break;
-        case Object::Kind::CLASS: WriteClass(o); break;
-        case Object::Kind::ARRAY: WriteArray(o); break;
+        case Object::Kind::CLASS:
+            WriteClass(o);
+            break;
+        case Object::Kind::ARRAY:
+            WriteArray(o);
+            break;
         }
     }
 
@@ -64,13 +69,18 @@ private:
     void AdditionalInfo(const MemberType& t) {
         switch (t.binary) {
         case BinaryType::PRIMITIVE:
-        case BinaryType::PRIMITIVE_ARRAY: out_.U8(static_cast<std::uint8_t>(t.primitive)); break;
-        case BinaryType::SYSTEM_CLASS: out_.String(t.className); break;
+        case BinaryType::PRIMITIVE_ARRAY:
+            out_.U8(static_cast<std::uint8_t>(t.primitive));
+            break;
+        case BinaryType::SYSTEM_CLASS:
+            out_.String(t.className);
+            break;
         case BinaryType::CLASS:
             out_.String(t.className);
             out_.I32(libraries_.at(t.libraryName));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -85,28 +95,35 @@ private:
             std::int32_t libraryId = layout.systemClass ? 0 : Library(layout.libraryName);
             for (const MemberType& t : layout.memberTypes)
                 if (t.binary == BinaryType::CLASS) Library(t.libraryName);
-            out_.U8(static_cast<std::uint8_t>(layout.systemClass ? RecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES
-                                                                 : RecordType::CLASS_WITH_MEMBERS_AND_TYPES));
+            out_.U8(static_cast<std::uint8_t>(layout.systemClass
+                                                  ? RecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES
+                                                  : RecordType::CLASS_WITH_MEMBERS_AND_TYPES));
             out_.I32(o.id);
             out_.String(layout.name);
             out_.I32(static_cast<std::int32_t>(layout.memberNames.size()));
-            for (const std::string& n : layout.memberNames) out_.String(n);
-            for (const MemberType& t : layout.memberTypes) out_.U8(static_cast<std::uint8_t>(t.binary));
-            for (const MemberType& t : layout.memberTypes) AdditionalInfo(t);
+            for (const std::string& n : layout.memberNames)
+                out_.String(n);
+            for (const MemberType& t : layout.memberTypes)
+                out_.U8(static_cast<std::uint8_t>(t.binary));
+            for (const MemberType& t : layout.memberTypes)
+                AdditionalInfo(t);
             if (!layout.systemClass) out_.I32(libraryId);
             metadata_.emplace(&layout, o.id);
         }
         for (std::size_t i = 0; i < layout.memberTypes.size(); ++i) {
             const Value v = i < o.values.size() ? o.values[i] : Value::Null();
-            if (layout.memberTypes[i].binary == BinaryType::PRIMITIVE) Primitive(layout.memberTypes[i].primitive, v);
-            else Reference(v);
+            if (layout.memberTypes[i].binary == BinaryType::PRIMITIVE)
+                Primitive(layout.memberTypes[i].primitive, v);
+            else
+                Reference(v);
         }
     }
 
     void WriteArray(const Object& o) {
         const MemberType& t = o.elementType;
         auto length = static_cast<std::int32_t>(o.values.size());
-        if (t.binary == BinaryType::STRING || t.binary == BinaryType::OBJECT || t.binary == BinaryType::PRIMITIVE) {
+        if (t.binary == BinaryType::STRING || t.binary == BinaryType::OBJECT ||
+            t.binary == BinaryType::PRIMITIVE) {
             RecordType r = t.binary == BinaryType::STRING   ? RecordType::ARRAY_SINGLE_STRING
                            : t.binary == BinaryType::OBJECT ? RecordType::ARRAY_SINGLE_OBJECT
                                                             : RecordType::ARRAY_SINGLE_PRIMITIVE;
@@ -115,7 +132,8 @@ private:
             out_.I32(length);
             if (t.binary == BinaryType::PRIMITIVE) {
                 out_.U8(static_cast<std::uint8_t>(t.primitive));
-                for (const Value& v : o.values) Primitive(t.primitive, v);
+                for (const Value& v : o.values)
+                    Primitive(t.primitive, v);
                 return;
             }
         } else {
@@ -134,12 +152,14 @@ private:
     void Elements(const std::vector<Value>& values) {
         for (std::size_t i = 0; i < values.size();) {
             std::size_t run = 0;
-            while (i + run < values.size() && values[i + run].IsNull()) ++run;
+            while (i + run < values.size() && values[i + run].IsNull())
+                ++run;
             if (run == 0) {
                 Reference(values[i++]);
                 continue;
             }
-            if (run == 1) out_.U8(static_cast<std::uint8_t>(RecordType::OBJECT_NULL));
+            if (run == 1)
+                out_.U8(static_cast<std::uint8_t>(RecordType::OBJECT_NULL));
             else if (run < 256) {
                 out_.U8(static_cast<std::uint8_t>(RecordType::OBJECT_NULL_MULTIPLE_256));
                 out_.U8(static_cast<std::uint8_t>(run));
@@ -170,11 +190,21 @@ private:
 
     void Primitive(PrimitiveType p, const Value& v) {
         switch (p) {
-        case PrimitiveType::SINGLE: out_.F32(static_cast<float>(v.real)); break;
-        case PrimitiveType::DOUBLE: out_.F64(v.real); break;
-        case PrimitiveType::CHAR: out_.Utf8(static_cast<std::uint32_t>(v.integer)); break;
-        case PrimitiveType::DECIMAL: out_.String(std::to_string(v.integer)); break;
-        default: out_.Le(static_cast<std::uint64_t>(v.integer), PrimitiveSize(p)); break;
+        case PrimitiveType::SINGLE:
+            out_.F32(static_cast<float>(v.real));
+            break;
+        case PrimitiveType::DOUBLE:
+            out_.F64(v.real);
+            break;
+        case PrimitiveType::CHAR:
+            out_.Utf8(static_cast<std::uint32_t>(v.integer));
+            break;
+        case PrimitiveType::DECIMAL:
+            out_.String(std::to_string(v.integer));
+            break;
+        default:
+            out_.Le(static_cast<std::uint64_t>(v.integer), PrimitiveSize(p));
+            break;
         }
     }
 
@@ -189,6 +219,8 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> WriteGraph(const Graph& graph) { return GraphWriter(graph).Write(); }
+std::vector<std::uint8_t> WriteGraph(const Graph& graph) {
+    return GraphWriter(graph).Write();
+}
 
 } // namespace vx::nrbf

@@ -4,15 +4,16 @@
 
 namespace vx {
 
-void Question::AddAnswer(const std::string& character, float trustReq, bool trustReward, std::vector<Dialogue> lines) {
+void Question::AddAnswer(const std::string& character, float trustReq, bool trustReward,
+                         std::vector<Dialogue> lines) {
     if (FindAnswer(character)) return;
     answers.push_back({character, std::move(lines), trustReq, std::nullopt});
     if (trustReward && std::find(trustRewards.begin(), trustRewards.end(), character) == trustRewards.end())
         trustRewards.push_back(character);
 }
 
-void Question::AddAnswer(const std::string& character, float trustReq, bool trustReward, std::string flagOnAsk,
-                         std::vector<Dialogue> lines) {
+void Question::AddAnswer(const std::string& character, float trustReq, bool trustReward,
+                         std::string flagOnAsk, std::vector<Dialogue> lines) {
     if (FindAnswer(character)) return;
     AddAnswer(character, trustReq, trustReward, std::move(lines));
     answers.back().askedFlag = std::move(flagOnAsk);
@@ -37,7 +38,8 @@ const std::vector<Dialogue>* Question::GetAnswer(std::string_view character) con
 
 std::vector<std::string> Question::GetCharacters() const {
     std::vector<std::string> out;
-    for (const Answer& a : answers) out.push_back(a.character);
+    for (const Answer& a : answers)
+        out.push_back(a.character);
     return out;
 }
 

@@ -40,7 +40,8 @@ public:
         : category(questionCategory), text(std::move(questionText)) {}
 
     /// Adds a character's answer; a character answers a question at most once (a second call is ignored).
-    void AddAnswer(const std::string& character, float trustReq, bool trustReward, std::vector<Dialogue> lines);
+    void AddAnswer(const std::string& character, float trustReq, bool trustReward,
+                   std::vector<Dialogue> lines);
     void AddAnswer(const std::string& character, float trustReq, bool trustReward, std::string flagOnAsk,
                    std::vector<Dialogue> lines);
 

@@ -17,12 +17,15 @@ void QuestionData::Setup() {
     QuestionTexts texts;
     for (const char* file : QuestionTexts::FILES) {
         std::string readError;
-        if (auto json = engine.Assets().ReadJson(file, readError)) texts.Read(*json, file, errors);
-        else errors.push_back(readError.empty() ? std::string(file) + ": cannot be read" : readError);
+        if (auto json = engine.Assets().ReadJson(file, readError))
+            texts.Read(*json, file, errors);
+        else
+            errors.push_back(readError.empty() ? std::string(file) + ": cannot be read" : readError);
     }
     questions.clear();
     SetupQuestions(texts, errors);
-    for (std::string& e : errors) engine.Log().Report(std::move(e));
+    for (std::string& e : errors)
+        engine.Log().Report(std::move(e));
 }
 
 std::vector<const Question*> QuestionData::GetQuestions(int category) const {

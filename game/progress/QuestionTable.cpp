@@ -27,24 +27,49 @@ struct QuestionRow {
 constexpr bool R = true, NO = false;
 
 const QuestionRow TABLE[] = {
-    /* 1 facility name */ {Question::VORNEX, {{"Z", 0, R, nullptr, 2}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 2}, {"Z!", 0, NO, nullptr, 1}}},
-    /* 2 sparks */ {Question::VORNEX, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 5}, {"Q", 0, R, nullptr, 5}, {"Z!", 0, NO, nullptr, 1}}},
-    /* 3 blueprints */ {Question::VORNEX, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 4}, {"Z!", 0, NO, nullptr, 1}}},
-    /* 4 company aim */ {Question::VORNEX, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 4}, {"Z!", 0, NO, nullptr, 2}}},
-    /* 5 sparks alive */ {Question::VORNEX, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 5}, {"Q", 0, R, nullptr, 3}, {"Z!", 0, NO, nullptr, 1}}},
-    /* 6 job */ {Question::PERSONAL, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 3}, {"Q", 0, R, nullptr, 3}, {"Z!", 0, NO, nullptr, 1}}},
-    /* 7 coworkers */ {Question::PERSONAL, {{"Z", 65, R, nullptr, 5}, {"X", 40, R, nullptr, 5}, {"Q", 15, R, nullptr, 5}, {"Z!", 0, NO, nullptr, 3}}},
+    /* 1 facility name */ {Question::VORNEX,
+                           {{"Z", 0, R, nullptr, 2},
+                            {"X", 0, R, nullptr, 4},
+                            {"Q", 0, R, nullptr, 2},
+                            {"Z!", 0, NO, nullptr, 1}}},
+    /* 2 sparks */
+    {Question::VORNEX,
+     {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 5}, {"Q", 0, R, nullptr, 5}, {"Z!", 0, NO, nullptr, 1}}},
+    /* 3 blueprints */
+    {Question::VORNEX,
+     {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 4}, {"Z!", 0, NO, nullptr, 1}}},
+    /* 4 company aim */
+    {Question::VORNEX,
+     {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 4}, {"Z!", 0, NO, nullptr, 2}}},
+    /* 5 sparks alive */
+    {Question::VORNEX,
+     {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 5}, {"Q", 0, R, nullptr, 3}, {"Z!", 0, NO, nullptr, 1}}},
+    /* 6 job */
+    {Question::PERSONAL,
+     {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 3}, {"Q", 0, R, nullptr, 3}, {"Z!", 0, NO, nullptr, 1}}},
+    /* 7 coworkers */
+    {Question::PERSONAL,
+     {{"Z", 65, R, nullptr, 5},
+      {"X", 40, R, nullptr, 5},
+      {"Q", 15, R, nullptr, 5},
+      {"Z!", 0, NO, nullptr, 3}}},
     /* 8 Z's name */ {Question::PERSONAL, {{"Z", 0, R, nullptr, 4}, {"Z!", 0, NO, nullptr, 1}}},
     /* 9 X's name */ {Question::PERSONAL, {{"X", 0, R, "XNameAsked", 4}}},
     /* 10 Q's name */ {Question::PERSONAL, {{"Q", 75, R, nullptr, 10}}},
     /* 11 X's former name */ {Question::PERSONAL, {{"X", 100, NO, nullptr, 8}}},
-    /* 12 why here */ {Question::PERSONAL, {{"Z", 0, R, nullptr, 4}, {"X", 75, R, nullptr, 5}, {"Z!", 0, NO, nullptr, 1}}},
+    /* 12 why here */
+    {Question::PERSONAL, {{"Z", 0, R, nullptr, 4}, {"X", 75, R, nullptr, 5}, {"Z!", 0, NO, nullptr, 1}}},
     /* 13 why founded */ {Question::PERSONAL, {{"Q", 0, R, nullptr, 4}}},
-    /* 14 jokes */ {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 6}, {"X", 0, R, nullptr, 3}, {"Q", 0, R, nullptr, 3}}},
-    /* 15 pets */ {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 4}, {"X", 50, R, nullptr, 3}, {"Q", 0, R, nullptr, 3}}},
-    /* 16 embarrassing */ {Question::INCIDENTAL, {{"Z", 85, R, nullptr, 4}, {"X", 60, R, nullptr, 4}, {"Q", 40, R, nullptr, 5}}},
-    /* 17 favourite blueprint */ {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 3}}},
-    /* 18 meaning of life */ {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 5}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 3}}},
+    /* 14 jokes */
+    {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 6}, {"X", 0, R, nullptr, 3}, {"Q", 0, R, nullptr, 3}}},
+    /* 15 pets */
+    {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 4}, {"X", 50, R, nullptr, 3}, {"Q", 0, R, nullptr, 3}}},
+    /* 16 embarrassing */
+    {Question::INCIDENTAL, {{"Z", 85, R, nullptr, 4}, {"X", 60, R, nullptr, 4}, {"Q", 40, R, nullptr, 5}}},
+    /* 17 favourite blueprint */
+    {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 4}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 3}}},
+    /* 18 meaning of life */
+    {Question::INCIDENTAL, {{"Z", 0, R, nullptr, 5}, {"X", 0, R, nullptr, 4}, {"Q", 0, R, nullptr, 3}}},
     /* 19 blueprint tests */ {Question::HELP, {{"Z", 0, R, nullptr, 2}, {"Z!", 0, NO, nullptr, 1}}},
     /* 20 spark tests */ {Question::HELP, {{"Z", 0, R, nullptr, 2}, {"Z!", 0, NO, nullptr, 1}}},
     /* 21 stuck */ {Question::HELP, {{"Z", 0, R, nullptr, 3}, {"Z!", 0, NO, nullptr, 1}}},
@@ -77,7 +102,8 @@ void QuestionData::SetupQuestions(const QuestionTexts& texts, std::vector<std::s
     for (const QuestionRow& row : TABLE) {
         ++number;
         const QuestionTexts::Entry* words = texts.Find(number);
-        std::string place = (words ? words->file : std::string("question texts")) + ": question " + std::to_string(number);
+        std::string place =
+            (words ? words->file : std::string("question texts")) + ": question " + std::to_string(number);
         if (!words) errors.push_back(place + ": missing");
         // Without its words a question still needs a key of its own.
         questions.emplace_back(row.category, words ? words->text : "Question " + std::to_string(number));
@@ -88,11 +114,14 @@ void QuestionData::SetupQuestions(const QuestionTexts& texts, std::vector<std::s
                 auto it = words->answers.find(a.character);
                 if (it != words->answers.end()) lines = it->second;
                 if (lines.size() != static_cast<std::size_t>(a.lines))
-                    errors.push_back(place + ", answer of " + a.character + ": " + std::to_string(lines.size()) +
-                                     " lines, expected " + std::to_string(a.lines));
+                    errors.push_back(place + ", answer of " + a.character + ": " +
+                                     std::to_string(lines.size()) + " lines, expected " +
+                                     std::to_string(a.lines));
             }
-            if (a.flag) q.AddAnswer(a.character, a.trustReq, a.reward, a.flag, std::move(lines));
-            else q.AddAnswer(a.character, a.trustReq, a.reward, std::move(lines));
+            if (a.flag)
+                q.AddAnswer(a.character, a.trustReq, a.reward, a.flag, std::move(lines));
+            else
+                q.AddAnswer(a.character, a.trustReq, a.reward, std::move(lines));
         }
         if (words)
             for (const auto& [character, lines] : words->answers)

@@ -3,7 +3,8 @@
 namespace vx {
 namespace {
 
-bool ReadLines(const Json& lines, const std::string& place, std::vector<Dialogue>& out, std::vector<std::string>& errors) {
+bool ReadLines(const Json& lines, const std::string& place, std::vector<Dialogue>& out,
+               std::vector<std::string>& errors) {
     if (!lines.is_array()) {
         errors.push_back(place + ": expected an array of lines");
         return false;
@@ -21,7 +22,8 @@ bool ReadLines(const Json& lines, const std::string& place, std::vector<Dialogue
             const Json& e = line["expression"];
             d.expression = e.is_string() ? Dialogue::ExpressionByName(e.get<std::string>()) : -1;
             if (d.expression < 0) {
-                errors.push_back(at + ".expression: expected DEFAULT, HAPPY, UNHAPPY, AWKWARD, THOUGHTFUL or SURPRISED");
+                errors.push_back(
+                    at + ".expression: expected DEFAULT, HAPPY, UNHAPPY, AWKWARD, THOUGHTFUL or SURPRISED");
                 d.expression = Dialogue::DEFAULT;
             }
         }
@@ -38,7 +40,8 @@ void QuestionTexts::Read(const Json& document, const std::string& file, std::vec
         return;
     }
     if (document.value("version", 0) != VERSION) {
-        errors.push_back(file + ": version " + document.value("version", Json()).dump() + " is not " + std::to_string(VERSION));
+        errors.push_back(file + ": version " + document.value("version", Json()).dump() + " is not " +
+                         std::to_string(VERSION));
         return;
     }
     const Json& questions = document.contains("questions") ? document["questions"] : Json();
@@ -49,8 +52,8 @@ void QuestionTexts::Read(const Json& document, const std::string& file, std::vec
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const Json& q = questions[i];
         std::string place = file + ": questions[" + std::to_string(i) + "]";
-        if (!q.is_object() || !q.contains("number") || !q["number"].is_number_integer() || !q.contains("text") ||
-            !q["text"].is_string() || q["text"].get<std::string>().empty()) {
+        if (!q.is_object() || !q.contains("number") || !q["number"].is_number_integer() ||
+            !q.contains("text") || !q["text"].is_string() || q["text"].get<std::string>().empty()) {
             errors.push_back(place + ": expected a \"number\" and a non-empty \"text\"");
             continue;
         }

@@ -12,7 +12,9 @@ namespace vx {
 
 VX_REGISTER_COMPONENT(SaveData)
 
-bool& SaveData::Created(Engine& engine) { return engine.ClassFlag("SaveData.created"); }
+bool& SaveData::Created(Engine& engine) {
+    return engine.ClassFlag("SaveData.created");
+}
 
 void SaveData::Awake() {
     Engine& engine = GetEngine();
@@ -32,7 +34,9 @@ void SaveData::Awake() {
     if (!Load()) ResetSave();
 }
 
-void SaveData::Start() { Created(GetEngine()) = true; }
+void SaveData::Start() {
+    Created(GetEngine()) = true;
+}
 
 bool SaveData::Load() {
     DataFolder* folder = GetEngine().Get<DataFolder>();
@@ -55,7 +59,8 @@ bool SaveData::Load() {
                                  " and the game starts from a fresh save");
     } else {
         keepUnreadable_ = true;
-        GetEngine().Log().Report(path + ": cannot be read (" + error + ") and cannot be moved aside (" + asideError +
+        GetEngine().Log().Report(path + ": cannot be read (" + error + ") and cannot be moved aside (" +
+                                 asideError +
                                  "); the game starts from a fresh save that is not written this run");
     }
     return false;
@@ -66,7 +71,8 @@ void SaveData::Save() {
     if (!folder || keepUnreadable_) return;
     std::string error;
     if (!folder->Write(SaveFile::FILE_NAME, SaveFile::Encode(levels, answers, options, flags), error))
-        GetEngine().Log().Report(folder->FilePath(SaveFile::FILE_NAME).string() + ": progress not saved: " + error);
+        GetEngine().Log().Report(folder->FilePath(SaveFile::FILE_NAME).string() +
+                                 ": progress not saved: " + error);
 }
 
 void SaveData::ResetSave() {
@@ -77,7 +83,8 @@ void SaveData::ResetSave() {
     // The options panel stores every default and saves once; without one, save here.
     bool panelSaves = false;
     if (SceneObject* panel = optionsCanvas.Get()) {
-        for (const auto& c : panel->Components()) panelSaves = panelSaves || c->Type().FindMethod("ResetToDefault");
+        for (const auto& c : panel->Components())
+            panelSaves = panelSaves || c->Type().FindMethod("ResetToDefault");
         if (panelSaves) panel->SendMessage("ResetToDefault", std::any(true));
     }
     if (!panelSaves) Save();
@@ -93,7 +100,9 @@ void SaveData::InitLevel(const std::string& name) {
     Save();
 }
 
-const LevelSave* SaveData::GetLevel(const Test& test) const { return GetLevel(test.Name()); }
+const LevelSave* SaveData::GetLevel(const Test& test) const {
+    return GetLevel(test.Name());
+}
 
 const LevelSave* SaveData::GetLevel(std::string_view name) const {
     for (const LevelSave& l : levels)

@@ -55,7 +55,8 @@ public:
     const AnswerSave* GetAnswer(std::string_view questionText, std::string_view character) const;
     void AskQuestion(const Question& question, const std::string& character, bool trustReqMet = true);
     bool CheckQuestionAsked(const Question& question, const std::vector<std::string>& characters) const;
-    bool CheckQuestionsAsked(const std::vector<const Question*>& questions, const std::vector<std::string>& characters) const;
+    bool CheckQuestionsAsked(const std::vector<const Question*>& questions,
+                             const std::vector<std::string>& characters) const;
     bool CheckQuestionCompleted(const Question& question, const std::vector<std::string>& characters) const;
     bool CheckQuestionsCompleted(const std::vector<const Question*>& questions,
                                  const std::vector<std::string>& characters) const;

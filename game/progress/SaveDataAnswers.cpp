@@ -36,7 +36,8 @@ void SaveData::AskQuestion(const Question& question, const std::string& characte
     Save();
 }
 
-bool SaveData::CheckQuestionAsked(const Question& question, const std::vector<std::string>& characters) const {
+bool SaveData::CheckQuestionAsked(const Question& question,
+                                  const std::vector<std::string>& characters) const {
     const TempData* temp = tempData.Get();
     for (const std::string& c : characters) {
         if (!question.GetAnswer(c)) continue;
@@ -55,7 +56,8 @@ bool SaveData::CheckQuestionsAsked(const std::vector<const Question*>& questions
     return true;
 }
 
-bool SaveData::CheckQuestionCompleted(const Question& question, const std::vector<std::string>& characters) const {
+bool SaveData::CheckQuestionCompleted(const Question& question,
+                                      const std::vector<std::string>& characters) const {
     for (const std::string& c : characters) {
         if (!question.GetAnswer(c)) continue;
         const AnswerSave* a = GetAnswer(question, c);

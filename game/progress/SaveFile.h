@@ -23,7 +23,8 @@ public:
     /// The library our classes are written in.
     static constexpr const char* LIBRARY = "Vornex, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-    static std::vector<std::uint8_t> Encode(const std::vector<LevelSave>& levels, const std::vector<AnswerSave>& answers,
+    static std::vector<std::uint8_t> Encode(const std::vector<LevelSave>& levels,
+                                            const std::vector<AnswerSave>& answers,
                                             const std::vector<OptionSave>& options,
                                             const std::vector<std::string>& flags);
     static std::vector<std::uint8_t> Encode(const SaveObject& save) {

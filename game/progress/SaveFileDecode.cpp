@@ -26,7 +26,10 @@ public:
 private:
     bool Fail(const Object* at, const std::string& what) {
         if (error.empty())
-            error = (at ? "object " + std::to_string(at->id) + " (offset " + std::to_string(at->offset) + "): " : "") + what;
+            error =
+                (at ? "object " + std::to_string(at->id) + " (offset " + std::to_string(at->offset) + "): "
+                    : "") +
+                what;
         return false;
     }
 
@@ -54,7 +57,8 @@ private:
     bool Bool(const Object& o, const char* name, bool& out) {
         const Value* v = Member(o, name);
         if (!v) return false;
-        if (!v->Is(PrimitiveType::BOOLEAN)) return Fail(&o, o.layout->name + "." + name + " is not a boolean");
+        if (!v->Is(PrimitiveType::BOOLEAN))
+            return Fail(&o, o.layout->name + "." + name + " is not a boolean");
         out = v->integer != 0;
         return true;
     }
@@ -83,12 +87,14 @@ private:
         const Value& items = *list->Member("_items");
         const Object* array = items.IsReference() ? g_.Find(items.id) : nullptr;
         std::size_t length = array && array->kind == Object::Kind::ARRAY ? array->values.size() : 0;
-        if (!items.IsNull() && !(array && array->kind == Object::Kind::ARRAY)) return Fail(list, what + "._items is not an array");
+        if (!items.IsNull() && !(array && array->kind == Object::Kind::ARRAY))
+            return Fail(list, what + "._items is not an array");
         if (size.integer < 0 || static_cast<std::uint64_t>(size.integer) > length)
             return Fail(list, what + "._size is " + std::to_string(size.integer) + " but _items holds " +
                                   std::to_string(length));
         for (std::int64_t i = 0; i < size.integer; ++i)
-            if (!array->values[static_cast<std::size_t>(i)].IsNull()) out.push_back(&array->values[static_cast<std::size_t>(i)]);
+            if (!array->values[static_cast<std::size_t>(i)].IsNull())
+                out.push_back(&array->values[static_cast<std::size_t>(i)]);
         return true;
     }
 
@@ -117,7 +123,8 @@ private:
             const Object* o = Element(v, "AnswerSave", "answers");
             std::string question, character;
             bool met = false;
-            if (!o || !String(*o, "question", question) || !String(*o, "character", character) || !Bool(*o, "trustMet", met))
+            if (!o || !String(*o, "question", question) || !String(*o, "character", character) ||
+                !Bool(*o, "trustMet", met))
                 return false;
             out.emplace_back(std::move(question), std::move(character), met);
         }
@@ -132,7 +139,8 @@ private:
             std::string name;
             bool b = false;
             float f = 0;
-            if (!o || !String(*o, "name", name) || !Bool(*o, "boolValue", b) || !Float(*o, "floatValue", f)) return false;
+            if (!o || !String(*o, "name", name) || !Bool(*o, "boolValue", b) || !Float(*o, "floatValue", f))
+                return false;
             out.emplace_back(std::move(name), b);
             out.back().floatValue = f;
         }

@@ -30,7 +30,8 @@ public:
         if (!j.is_object()) return Fail(place, "expected an object");
         for (const auto& [key, value] : j.items()) {
             bool known = false;
-            for (const char* k : keys) known = known || key == k;
+            for (const char* k : keys)
+                known = known || key == k;
             if (!known) return Fail(place, "unknown member \"" + key + "\"");
         }
         for (const char* k : keys)
@@ -67,13 +68,20 @@ public:
 
 nlohmann::ordered_json SaveJson::ToJson(const SaveObject& save) {
     using Ordered = nlohmann::ordered_json;
-    Ordered out = {{"levels", Ordered::array()}, {"answers", Ordered::array()}, {"options", Ordered::array()}, {"flags", Ordered::array()}};
-    for (const LevelSave& l : save.levels) out["levels"].push_back({{"name", l.name}, {"complete", l.Complete()}});
+    Ordered out = {{"levels", Ordered::array()},
+                   {"answers", Ordered::array()},
+                   {"options", Ordered::array()},
+                   {"flags", Ordered::array()}};
+    for (const LevelSave& l : save.levels)
+        out["levels"].push_back({{"name", l.name}, {"complete", l.Complete()}});
     for (const AnswerSave& a : save.answers)
-        out["answers"].push_back({{"question", a.question}, {"character", a.character}, {"trustMet", a.trustMet}});
+        out["answers"].push_back(
+            {{"question", a.question}, {"character", a.character}, {"trustMet", a.trustMet}});
     for (const OptionSave& o : save.options)
-        out["options"].push_back({{"name", o.name}, {"boolValue", o.boolValue}, {"floatValue", ShortestFloat(o.floatValue)}});
-    for (const std::string& f : save.flags) out["flags"].push_back(f);
+        out["options"].push_back(
+            {{"name", o.name}, {"boolValue", o.boolValue}, {"floatValue", ShortestFloat(o.floatValue)}});
+    for (const std::string& f : save.flags)
+        out["flags"].push_back(f);
     return out;
 }
 
@@ -102,8 +110,10 @@ bool SaveJson::FromJson(const Json& json, SaveObject& out, std::string& error) {
             std::string at = "answers[" + std::to_string(i) + "]", question, character;
             bool met = false;
             const Json& r = (*answers)[i];
-            if (p.Keys(r, at, {"question", "character", "trustMet"}) && p.String(r["question"], at + ".question", question) &&
-                p.String(r["character"], at + ".character", character) && p.Bool(r["trustMet"], at + ".trustMet", met))
+            if (p.Keys(r, at, {"question", "character", "trustMet"}) &&
+                p.String(r["question"], at + ".question", question) &&
+                p.String(r["character"], at + ".character", character) &&
+                p.Bool(r["trustMet"], at + ".trustMet", met))
                 s.answers.emplace_back(question, character, met);
         }
         for (std::size_t i = 0; i < options->size() && p.error.empty(); ++i) {
@@ -111,16 +121,19 @@ bool SaveJson::FromJson(const Json& json, SaveObject& out, std::string& error) {
             bool b = false;
             float f = 0;
             const Json& r = (*options)[i];
-            if (p.Keys(r, at, {"name", "boolValue", "floatValue"}) && p.String(r["name"], at + ".name", name) &&
-                p.Bool(r["boolValue"], at + ".boolValue", b) && p.Float(r["floatValue"], at + ".floatValue", f)) {
+            if (p.Keys(r, at, {"name", "boolValue", "floatValue"}) &&
+                p.String(r["name"], at + ".name", name) && p.Bool(r["boolValue"], at + ".boolValue", b) &&
+                p.Float(r["floatValue"], at + ".floatValue", f)) {
                 s.options.emplace_back(name, b);
                 s.options.back().floatValue = f;
             }
         }
         for (std::size_t i = 0; i < flags->size() && p.error.empty(); ++i) {
             std::string at = "flags[" + std::to_string(i) + "]", flag;
-            if (p.String((*flags)[i], at, flag) && flag.empty()) p.Fail(at, "an empty flag is never stored");
-            else if (p.error.empty()) s.flags.push_back(flag);
+            if (p.String((*flags)[i], at, flag) && flag.empty())
+                p.Fail(at, "an empty flag is never stored");
+            else if (p.error.empty())
+                s.flags.push_back(flag);
         }
     }
     if (!p.error.empty()) {

@@ -18,7 +18,8 @@ void TempData::Setup() {
     trust.clear();
     for (const std::string& c : allCharacters) {
         bool known = false;
-        for (const auto& [name, value] : trust) known = known || name == c;
+        for (const auto& [name, value] : trust)
+            known = known || name == c;
         if (known) {
             GetEngine().Log().Report(Object().PathName() + ": TempData.allCharacters: \"" + c +
                                      "\" is listed twice; the second entry is ignored");
@@ -73,8 +74,10 @@ void TempData::UpdateTrust(const std::string& character) {
 
 void TempData::UpdateTrust() {
     std::vector<std::string> keys;
-    for (const auto& entry : trust) keys.push_back(entry.first);
-    for (const std::string& k : keys) UpdateTrust(k);
+    for (const auto& entry : trust)
+        keys.push_back(entry.first);
+    for (const std::string& k : keys)
+        UpdateTrust(k);
 }
 
 float TempData::Trust(std::string_view character) const {

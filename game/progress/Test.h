@@ -17,8 +17,8 @@ struct Test {
     std::string variant;
 
     /// A base test.
-    Test(std::string testMode, std::string testZone, std::string testDifficulty, int testNumber, int securityBonus,
-         std::string trustCharacter)
+    Test(std::string testMode, std::string testZone, std::string testDifficulty, int testNumber,
+         int securityBonus, std::string trustCharacter)
         : mode(std::move(testMode)), zone(std::move(testZone)), difficulty(std::move(testDifficulty)),
           number(testNumber), securityReward(securityBonus), trustReward(std::move(trustCharacter)) {}
     /// A variant test: no security, and it counts toward the trust of "S".

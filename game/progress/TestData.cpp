@@ -19,8 +19,8 @@ const Test* TestData::GetTest(std::string_view name) const {
     return nullptr;
 }
 
-const Test* TestData::GetTest(std::string_view mode, std::string_view zone, std::string_view difficulty, int number,
-                              bool variant) const {
+const Test* TestData::GetTest(std::string_view mode, std::string_view zone, std::string_view difficulty,
+                              int number, bool variant) const {
     for (const Test& t : tests)
         if (t.mode == mode && t.zone == zone && t.difficulty == difficulty && t.number == number &&
             t.IsVariant() == variant)

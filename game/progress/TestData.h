@@ -28,14 +28,16 @@ public:
     const Test* GetTest(std::string_view name) const;
     const Test* GetTest(std::string_view mode, std::string_view zone, std::string_view difficulty, int number,
                         bool variant) const;
-    const Test* GetTest(std::string_view mode, std::string_view zone, std::string_view difficulty, int number) const {
+    const Test* GetTest(std::string_view mode, std::string_view zone, std::string_view difficulty,
+                        int number) const {
         return GetTest(mode, zone, difficulty, number, false);
     }
     /// The variant of a base test, or the base test of a variant; nullptr when it has none.
     const Test* GetTestVariant(const Test& test) const;
     std::vector<const Test*> GetTests(std::string_view mode) const;
     std::vector<const Test*> GetTests(std::string_view mode, std::string_view zone) const;
-    std::vector<const Test*> GetTests(std::string_view mode, std::string_view zone, std::string_view difficulty) const;
+    std::vector<const Test*> GetTests(std::string_view mode, std::string_view zone,
+                                      std::string_view difficulty) const;
 
 private:
     bool setUp_ = false;

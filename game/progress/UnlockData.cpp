@@ -36,13 +36,15 @@ const Unlockable* UnlockData::GetUnlockable(int type, std::string_view name, std
 
 bool UnlockData::CheckUnlocked(const Unlockable* u) const {
     if (!u) return true;
-    if (u->trustUnlock) return tempData && tempData->Trust(u->character) >= static_cast<float>(u->requirement);
+    if (u->trustUnlock)
+        return tempData && tempData->Trust(u->character) >= static_cast<float>(u->requirement);
     if (u->flagRequirement.empty()) return tempData && tempData->SecurityLevel() >= u->requirement;
     return saveData && saveData->CheckFlag(u->flagRequirement);
 }
 
 bool UnlockData::CheckUnlocked(const Test& test) const {
-    if (!test.IsVariant()) return CheckUnlocked(GetUnlockable(Unlockable::DIFFICULTY, test.difficulty, test.SceneName()));
+    if (!test.IsVariant())
+        return CheckUnlocked(GetUnlockable(Unlockable::DIFFICULTY, test.difficulty, test.SceneName()));
     if (!CheckUnlocked(GetUnlockable(Unlockable::VARIANT, test.variant))) return false;
     TestData* tests = GetComponent<TestData>();
     const Test* base = tests ? tests->GetTestVariant(test) : nullptr;
@@ -53,7 +55,8 @@ bool UnlockData::CheckUnlocked(const Question& question) const {
     return CheckUnlocked(GetUnlockable(Unlockable::QUESTION, question.text));
 }
 
-std::vector<const Question*> UnlockData::GetUnlockedQuestions(const std::vector<const Question*>& questions) const {
+std::vector<const Question*>
+UnlockData::GetUnlockedQuestions(const std::vector<const Question*>& questions) const {
     std::vector<const Question*> out;
     for (const Question* q : questions)
         if (q && CheckUnlocked(*q)) out.push_back(q);

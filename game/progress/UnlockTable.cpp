@@ -10,7 +10,8 @@ namespace vx {
 
 void UnlockData::SetupUnlockables(const QuestionData* questions) {
     constexpr int MODE = Unlockable::MODE, ZONE = Unlockable::ZONE, DIFFICULTY = Unlockable::DIFFICULTY,
-                  QUESTION = Unlockable::QUESTION, CHARACTER = Unlockable::CHARACTER, VARIANT = Unlockable::VARIANT;
+                  QUESTION = Unlockable::QUESTION, CHARACTER = Unlockable::CHARACTER,
+                  VARIANT = Unlockable::VARIANT;
     constexpr bool SECURITY = false, TRUST = true, HIDDEN = true;
     auto text = [questions](int number) {
         const Question* q = questions ? questions->GetQuestion(number) : nullptr;
@@ -43,7 +44,8 @@ void UnlockData::SetupUnlockables(const QuestionData* questions) {
     u.emplace_back("SparkTraining", DIFFICULTY, "Z", "Spark", "Training_");
     for (const char* secret : {"XTests_Secret", "QTests_Secret"}) {
         const char* who = secret[0] == 'X' ? "X" : "Q";
-        for (int percent : {60, 70, 80, 90}) u.emplace_back(percent, TRUST, DIFFICULTY, who, std::to_string(percent), secret);
+        for (int percent : {60, 70, 80, 90})
+            u.emplace_back(percent, TRUST, DIFFICULTY, who, std::to_string(percent), secret);
     }
     // Questions, with the two secret zones among them.
     u.emplace_back(8, SECURITY, QUESTION, "Z", text(14));
@@ -68,7 +70,8 @@ void UnlockData::SetupUnlockables(const QuestionData* questions) {
     u.emplace_back("ZSparked", QUESTION, "X", text(28));
     u.emplace_back("SFirstTalked", QUESTION, "S", text(30));
     u.emplace_back("SNameRevealed", QUESTION, "S", text(31));
-    for (int number : {32, 33, 34, 35, 36, 37}) u.emplace_back("SQuestionsReady", QUESTION, "S", text(number));
+    for (int number : {32, 33, 34, 35, 36, 37})
+        u.emplace_back("SQuestionsReady", QUESTION, "S", text(number));
     u.emplace_back(33, TRUST, QUESTION, "S", text(38));
     u.emplace_back("SExperimentAsked", QUESTION, "Q", text(41));
     u.emplace_back("SInfused", QUESTION, "S", text(40));

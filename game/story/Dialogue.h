@@ -19,7 +19,8 @@ struct Dialogue {
 
     /// The expression constant of a name ("HAPPY"), or -1 for a name that is none.
     static int ExpressionByName(std::string_view name) {
-        constexpr std::string_view NAMES[] = {"DEFAULT", "HAPPY", "UNHAPPY", "AWKWARD", "THOUGHTFUL", "SURPRISED"};
+        constexpr std::string_view NAMES[] = {"DEFAULT", "HAPPY",      "UNHAPPY",
+                                              "AWKWARD", "THOUGHTFUL", "SURPRISED"};
         for (int i = 0; i < 6; ++i)
             if (NAMES[i] == name) return i;
         return -1;

@@ -24,7 +24,9 @@ TEST_F(CatalogueTest, countsThatOtherRulesRelyOn) {
             EXPECT_EQ(t.trustReward, "S") << t.Name();
             const vx::Test* base = tests->GetTestVariant(t);
             ASSERT_NE(base, nullptr) << t.Name();
-            EXPECT_EQ(&*(std::find_if(all.begin(), all.end(), [&](const vx::Test& x) { return &x == base; }) + 1), &t)
+            EXPECT_EQ(
+                &*(std::find_if(all.begin(), all.end(), [&](const vx::Test& x) { return &x == base; }) + 1),
+                &t)
                 << t.Name() << " comes directly after its base test";
         }
         zoneSecurity[t.SceneName()] += t.securityReward;
@@ -33,8 +35,8 @@ TEST_F(CatalogueTest, countsThatOtherRulesRelyOn) {
     EXPECT_EQ(kinds, (std::map<std::string, int>{{"Variant", 12}, {"Spark", 3}, {"Blueprint", 3}}));
     EXPECT_EQ(security, 250);
     EXPECT_EQ(zoneSecurity["Training_"], 10);
-    for (const char* zone : {"XTests_Primary", "XTests_Aquatic", "XTests_Unstable", "QTests_Primary", "QTests_Aquatic",
-                             "QTests_Unstable"}) {
+    for (const char* zone : {"XTests_Primary", "XTests_Aquatic", "XTests_Unstable", "QTests_Primary",
+                             "QTests_Aquatic", "QTests_Unstable"}) {
         EXPECT_EQ(zoneSecurity[zone], 40) << zone;
         EXPECT_EQ(zoneVariants[zone], 3) << zone;
     }
@@ -44,7 +46,8 @@ TEST_F(CatalogueTest, countsThatOtherRulesRelyOn) {
     EXPECT_EQ(trust["S"], 18);
     EXPECT_EQ(trust[""], 4);
     std::set<std::string> names;
-    for (const vx::Test& t : all) EXPECT_TRUE(names.insert(t.Name()).second) << "one scene per test: " << t.Name();
+    for (const vx::Test& t : all)
+        EXPECT_TRUE(names.insert(t.Name()).second) << "one scene per test: " << t.Name();
 }
 
 TEST_F(CatalogueTest, namesAndLookUps) {
@@ -64,9 +67,11 @@ TEST_F(CatalogueTest, namesAndLookUps) {
     EXPECT_EQ(tests->GetTest("Nowhere"), nullptr);
 
     std::vector<std::string> group;
-    for (const vx::Test* t : tests->GetTests("XTests", "Primary", "Easy")) group.push_back(t->Name());
-    EXPECT_EQ(group, (std::vector<std::string>{"XTests_Primary_Easy_1", "XTests_Primary_Easy_2", "XTests_Primary_Easy_2_Variant",
-                                               "XTests_Primary_Easy_3", "XTests_Primary_Easy_4", "XTests_Primary_Easy_5",
+    for (const vx::Test* t : tests->GetTests("XTests", "Primary", "Easy"))
+        group.push_back(t->Name());
+    EXPECT_EQ(group, (std::vector<std::string>{"XTests_Primary_Easy_1", "XTests_Primary_Easy_2",
+                                               "XTests_Primary_Easy_2_Variant", "XTests_Primary_Easy_3",
+                                               "XTests_Primary_Easy_4", "XTests_Primary_Easy_5",
                                                "XTests_Primary_Easy_5_Variant"}));
     EXPECT_EQ(tests->GetTests("Training", "", "Hover").size(), 1u);
     EXPECT_EQ(tests->GetTests("Training", "", "Explosive").front()->number, 3);

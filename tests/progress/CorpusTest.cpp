@@ -62,20 +62,25 @@ TEST(SaveCorpus, libFuzzerRunOfSixtySeconds_findsNothing) {
     std::string sources = q(Here() / "fuzz/SaveFileFuzz.cpp") + q(root / "game/progress/SaveFile.cpp") +
                           q(root / "game/progress/SaveFileDecode.cpp");
     for (const auto& e : fs::directory_iterator(root / "engine/serial"))
-        if (e.path().extension() == ".cpp" && e.path().filename().string().rfind("Nrbf", 0) == 0) sources += q(e.path());
+        if (e.path().extension() == ".cpp" && e.path().filename().string().rfind("Nrbf", 0) == 0)
+            sources += q(e.path());
     sources += q(root / "engine/serial/ByteSource.cpp");
-    std::string build = "clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I" +
-                        q(root) + sources + "-o " + q(dir / "fuzz") + ">" + q(dir / "build.log") + "2>&1";
+    std::string build =
+        "clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I" +
+        q(root) + sources + "-o " + q(dir / "fuzz") + ">" + q(dir / "build.log") + "2>&1";
     if (std::system(build.c_str()) != 0) {
         std::ifstream log(dir / "build.log");
         std::string text{std::istreambuf_iterator<char>(log), {}};
         fs::remove_all(dir);
-        if (text.find("libclang_rt.fuzzer") != std::string::npos || text.find("cannot find") != std::string::npos)
+        if (text.find("libclang_rt.fuzzer") != std::string::npos ||
+            text.find("cannot find") != std::string::npos)
             GTEST_SKIP() << "clang cannot build fuzzers here (Debian: libclang-rt-dev)";
         FAIL() << text;
     }
-    int status = std::system(("cd " + q(dir) + "&& ./fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 "
-                              "-print_final_stats=1 corpus >fuzz.log 2>&1").c_str());
+    int status = std::system(("cd " + q(dir) +
+                              "&& ./fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 "
+                              "-print_final_stats=1 corpus >fuzz.log 2>&1")
+                                 .c_str());
     std::ifstream log(dir / "fuzz.log");
     std::string text{std::istreambuf_iterator<char>(log), {}};
     EXPECT_EQ(status, 0) << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);

@@ -36,7 +36,9 @@ public:
     }
 };
 
-inline std::filesystem::path ContentRoot() { return FindContentRoot(nullptr); }
+inline std::filesystem::path ContentRoot() {
+    return FindContentRoot(nullptr);
+}
 
 struct GameDataFixture : ::testing::Test {
     HeadlessDriver driver{{ContentRoot()}};
@@ -50,8 +52,10 @@ struct GameDataFixture : ::testing::Test {
 
     GameDataFixture() {
         std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("vornex-progress-" + std::to_string(rd()) + std::to_string(rd()));
-        folder = static_cast<CountingFolder*>(driver.GetEngine().Provide<DataFolder>(std::make_unique<CountingFolder>(dir)));
+        dir = std::filesystem::temp_directory_path() /
+              ("vornex-progress-" + std::to_string(rd()) + std::to_string(rd()));
+        folder = static_cast<CountingFolder*>(
+            driver.GetEngine().Provide<DataFolder>(std::make_unique<CountingFolder>(dir)));
         driver.GetEngine().Log().SetEcho(false);
     }
     ~GameDataFixture() override {
@@ -59,7 +63,8 @@ struct GameDataFixture : ::testing::Test {
         std::filesystem::remove_all(dir, ec);
     }
 
-    /// Creates a game-data object (SaveData first unless told otherwise) and runs one frame (unless told not to).
+    /// Creates a game-data object (SaveData first unless told otherwise) and runs one frame (unless told not
+    /// to).
     SceneObject* CreateGameData(bool saveDataFirst = true, bool runFrame = true) {
         auto obj = driver.GetWorld().CreateDetached("GameData");
         obj->tag = "GameData";

@@ -12,7 +12,8 @@ using QuestionTableTest = GameDataFixture;
 TEST_F(QuestionTableTest, countsOfTheTable_andTheContentFillsItWithoutErrors) {
     CreateGameData();
     EXPECT_TRUE(driver.GetEngine().Log().Messages().empty())
-        << "content problems: " << (driver.GetEngine().Log().Messages().empty() ? "" : driver.GetEngine().Log().Messages()[0]);
+        << "content problems: "
+        << (driver.GetEngine().Log().Messages().empty() ? "" : driver.GetEngine().Log().Messages()[0]);
     ASSERT_EQ(questions->questions.size(), 41u);
     std::map<int, int> categories;
     std::map<std::string, int> answers, rewarding;
@@ -32,13 +33,18 @@ TEST_F(QuestionTableTest, countsOfTheTable_andTheContentFillsItWithoutErrors) {
                 if (a.character == "S") {
                     EXPECT_EQ(line.text.rfind("<color=red>", 0), 0u) << line.text;
                     std::string inner = line.text.substr(11, line.text.size() - 19);
-                    for (char c : inner) EXPECT_FALSE(c >= 'a' && c <= 'z') << "S speaks in upper case: " << line.text;
+                    for (char c : inner)
+                        EXPECT_FALSE(c >= 'a' && c <= 'z') << "S speaks in upper case: " << line.text;
                 }
             }
         }
     }
-    EXPECT_EQ(categories, (std::map<int, int>{{Question::VORNEX, 5}, {Question::PERSONAL, 11}, {Question::INCIDENTAL, 8},
-                                              {Question::HELP, 5}, {Question::SPECIAL, 9}, {Question::INTRODUCTIONS, 3}}));
+    EXPECT_EQ(categories, (std::map<int, int>{{Question::VORNEX, 5},
+                                              {Question::PERSONAL, 11},
+                                              {Question::INCIDENTAL, 8},
+                                              {Question::HELP, 5},
+                                              {Question::SPECIAL, 9},
+                                              {Question::INTRODUCTIONS, 3}}));
     EXPECT_EQ(total, 80);
     EXPECT_EQ(answers, (std::map<std::string, int>{{"Z", 20}, {"X", 17}, {"Q", 16}, {"Z!", 15}, {"S", 12}}));
     EXPECT_EQ(rewarding, (std::map<std::string, int>{{"Z", 19}, {"X", 14}, {"Q", 14}}));
@@ -84,7 +90,8 @@ TEST(QuestionTexts, badContentIsReportedWithFileAndPlace) {
     } rows[] = {
         {R"({"kind": "scene", "version": 1})", "expected \"kind\": \"questionTexts\""},
         {R"({"kind": "questionTexts", "version": 2, "questions": []})", "version 2"},
-        {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1}]})", "questions[0]: expected a \"number\""},
+        {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1}]})",
+         "questions[0]: expected a \"number\""},
         {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1, "text": "A", "answers": {"Z": [{"text": "x", "expression": "GRUMPY"}]}}]})",
          "questions[0].answers.Z[0].expression"},
         {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1, "text": "A", "answers": {}}, {"number": 1, "text": "B", "answers": {}}]})",
@@ -121,7 +128,8 @@ TEST(QuestionTexts, wrongLineCountsAndMissingQuestionsAreReported_andKeysStayUni
     EXPECT_TRUE(has("text/q.json: question 9, answer of X: 1 lines, expected 4"));
     EXPECT_TRUE(has("Q has lines but no answer"));
     std::set<std::string> keys;
-    for (const Question& q : data->questions) EXPECT_TRUE(keys.insert(q.text).second) << q.text;
+    for (const Question& q : data->questions)
+        EXPECT_TRUE(keys.insert(q.text).second) << q.text;
 }
 
 } // namespace

@@ -19,7 +19,9 @@ public:
         data->SetOption("InertialScroll", true, false);
         if (save) data->Save();
     }
-    static void Describe(TypeBuilder<FakeOptionsPanel>& t) { t.Method("ResetToDefault", &FakeOptionsPanel::ResetToDefault); }
+    static void Describe(TypeBuilder<FakeOptionsPanel>& t) {
+        t.Method("ResetToDefault", &FakeOptionsPanel::ResetToDefault);
+    }
 };
 VX_REGISTER_COMPONENT(FakeOptionsPanel)
 
@@ -73,10 +75,12 @@ TEST_F(SaveDataTest, everyOperation_writesExactlyWhenItChangesSomething) {
         {"the same value, saved", [&] { save->SetOption("ViewGrid", false, true); }, 0},
         {"a changed value, not saved", [&] { save->SetOption("ViewGrid", true, false); }, 0},
         {"a float option, saved", [&] { save->SetOption("musicVolume", 0.5f, true); }, 1},
-        {"queries", [&] {
+        {"queries",
+         [&] {
              save->CheckFlag("Met"), save->GetLevel(hard), save->CheckTestNew(hard), save->GetBoolOption("x");
              save->CheckQuestionAsked(Q(1), {"Z"});
-         }, 0},
+         },
+         0},
         {"a scene change", [&] { driver.Frame(); }, 0},
         {"resetting without an options panel", [&] { save->ResetSave(); }, 1},
     };
@@ -187,10 +191,12 @@ TEST_F(SaveDataTest, aSaveThatCannotBeWritten_isReported_andTheGameGoesOn) {
     save->AddFlag("StillCounts");
     EXPECT_TRUE(save->CheckFlag("StillCounts"));
     ASSERT_EQ(driver.GetEngine().Log().Messages().size(), 1u);
-    EXPECT_NE(driver.GetEngine().Log().Messages()[0].find("progress not saved: the disk is full"), std::string::npos);
+    EXPECT_NE(driver.GetEngine().Log().Messages()[0].find("progress not saved: the disk is full"),
+              std::string::npos);
     folder->failWrites = false;
     save->AddFlag("Later");
-    EXPECT_EQ(ReadBack().flags, (std::vector<std::string>{"StillCounts", "Later"})) << "the next write has everything";
+    EXPECT_EQ(ReadBack().flags, (std::vector<std::string>{"StillCounts", "Later"}))
+        << "the next write has everything";
 }
 
 TEST_F(SaveDataTest, aLaterCopyOfTheGameDataObject_removesItselfAndSkipsItsSetUp) {

@@ -56,23 +56,33 @@ std::vector<std::uint8_t> ForeignFile(const Foreign& f) {
     const char* lib = f.otherNames ? "Game.Logic, Version=3.1.0.0" : "Vornex";
     auto record = [&](const char* name, std::vector<std::string> members, std::vector<MemberType> types) {
         auto l = std::make_shared<ClassLayout>();
-        l->name = name, l->libraryName = lib, l->memberNames = std::move(members), l->memberTypes = std::move(types);
-        if (f.reorder) std::reverse(l->memberNames.begin(), l->memberNames.end()), std::reverse(l->memberTypes.begin(), l->memberTypes.end());
+        l->name = name, l->libraryName = lib, l->memberNames = std::move(members),
+        l->memberTypes = std::move(types);
+        if (f.reorder)
+            std::reverse(l->memberNames.begin(), l->memberNames.end()),
+                std::reverse(l->memberTypes.begin(), l->memberTypes.end());
         return l;
     };
     auto list = [&](const char* element) {
         auto l = std::make_shared<ClassLayout>();
-        l->name = f.otherNames ? std::string("Collections.ArrayList<") + element + ">" : std::string("List`1[") + element + "]";
+        l->name = f.otherNames ? std::string("Collections.ArrayList<") + element + ">"
+                               : std::string("List`1[") + element + "]";
         l->systemClass = !f.otherNames;
         l->libraryName = f.otherNames ? lib : "";
         l->memberNames = {"_items", "_size", "_version"};
-        l->memberTypes = {f.objectArray ? MemberType{BinaryType::OBJECT_ARRAY, {}, {}, 0, {}} : MemberType::Class(std::string(element) + "[]", lib),
-                          MemberType::Primitive(PrimitiveType::INT32), MemberType::Primitive(PrimitiveType::INT32)};
-        if (f.extraMember) l->memberNames.push_back("_syncRoot"), l->memberTypes.push_back(MemberType{BinaryType::OBJECT, {}, {}, 0, {}});
-        if (f.reorder) std::swap(l->memberNames[0], l->memberNames[2]), std::swap(l->memberTypes[0], l->memberTypes[2]);
+        l->memberTypes = {f.objectArray ? MemberType{BinaryType::OBJECT_ARRAY, {}, {}, 0, {}}
+                                        : MemberType::Class(std::string(element) + "[]", lib),
+                          MemberType::Primitive(PrimitiveType::INT32),
+                          MemberType::Primitive(PrimitiveType::INT32)};
+        if (f.extraMember)
+            l->memberNames.push_back("_syncRoot"),
+                l->memberTypes.push_back(MemberType{BinaryType::OBJECT, {}, {}, 0, {}});
+        if (f.reorder)
+            std::swap(l->memberNames[0], l->memberNames[2]), std::swap(l->memberTypes[0], l->memberTypes[2]);
         return l;
     };
-    auto level = record("LevelSave", {"name", "complete"}, {MemberType::String(), MemberType::Primitive(PrimitiveType::BOOLEAN)});
+    auto level = record("LevelSave", {"name", "complete"},
+                        {MemberType::String(), MemberType::Primitive(PrimitiveType::BOOLEAN)});
     Graph g;
     g.rootId = g.NextId();
     auto addList = [&](const char* element, std::vector<Value> items, int capacity) {
@@ -80,7 +90,8 @@ std::vector<std::uint8_t> ForeignFile(const Foreign& f) {
         std::int32_t id = g.NextId();
         auto size = static_cast<std::int32_t>(items.size());
         items.resize(static_cast<std::size_t>(capacity), Value::Null());
-        MemberType elementType = f.objectArray ? MemberType{BinaryType::OBJECT, {}, {}, 0, {}} : MemberType::Class(element, lib);
+        MemberType elementType =
+            f.objectArray ? MemberType{BinaryType::OBJECT, {}, {}, 0, {}} : MemberType::Class(element, lib);
         if (std::string(element) == "String") elementType = MemberType::String();
         std::int32_t array = g.AddArray(elementType, std::move(items));
         std::vector<Value> v = {Value::Reference(array), Value::Int32(size), Value::Int32(99)};
@@ -97,7 +108,8 @@ std::vector<std::uint8_t> ForeignFile(const Foreign& f) {
     Value levels = addList("LevelSave", {levelValues("A", true), levelValues("B", false)}, 16);
     Value flags = addList("String", {Value::Reference(g.AddString("A"))}, 4);
     auto root = record("SaveObject", {"levels", "answers", "options", "flags"},
-                       {MemberType::SystemClass("L"), MemberType::SystemClass("L"), MemberType::SystemClass("L"), MemberType::SystemClass("L")});
+                       {MemberType::SystemClass("L"), MemberType::SystemClass("L"),
+                        MemberType::SystemClass("L"), MemberType::SystemClass("L")});
     std::vector<Value> rv = {levels, Value::Null(), Value::Null(), flags};
     if (f.reorder) std::reverse(rv.begin(), rv.end());
     g.Add(Object{Object::Kind::CLASS, g.rootId, 0, root, {}, rv, {}});
@@ -105,7 +117,12 @@ std::vector<std::uint8_t> ForeignFile(const Foreign& f) {
 }
 
 TEST(SaveFile, filesOfOtherFormattersForEquivalentClasses_load) {
-    const Foreign CASES[] = {{}, {true}, {false, true}, {false, false, true}, {false, false, false, true}, {true, true, true, true}};
+    const Foreign CASES[] = {{},
+                             {true},
+                             {false, true},
+                             {false, false, true},
+                             {false, false, false, true},
+                             {true, true, true, true}};
     for (const Foreign& f : CASES) {
         SCOPED_TRACE(::testing::Message() << f.reorder << f.extraMember << f.otherNames << f.objectArray);
         SaveObject s;
@@ -127,17 +144,19 @@ TEST(SaveFile, inlineObjectsAndMembersWithoutTypes_load) {
     s.U8(0), s.I32(1), s.I32(-1), s.I32(1), s.I32(0);
     s.U8(12), s.I32(2), s.String("Lib");
     s.U8(3), s.I32(1), s.String("SaveObject"), s.I32(4);
-    for (const char* m : {"levels", "answers", "options", "flags"}) s.String(m);
+    for (const char* m : {"levels", "answers", "options", "flags"})
+        s.String(m);
     s.I32(2);
-    s.U8(3), s.I32(3), s.String("SomeList"), s.I32(3), s.String("_items"), s.String("_size"), s.String("_version"), s.I32(2);
-    s.U8(16), s.I32(4), s.I32(2);                     // _items, inline
+    s.U8(3), s.I32(3), s.String("SomeList"), s.I32(3), s.String("_items"), s.String("_size"),
+        s.String("_version"), s.I32(2);
+    s.U8(16), s.I32(4), s.I32(2); // _items, inline
     s.U8(3), s.I32(5), s.String("LevelSave"), s.I32(2), s.String("name"), s.String("complete"), s.I32(2);
     s.U8(6), s.I32(6), s.String("Hard_1");
-    s.U8(8), s.U8(1), s.U8(1);                        // complete: true
-    s.U8(10);                                         // one null slot
-    s.U8(8), s.U8(8), s.I32(1);                       // _size
-    s.U8(8), s.U8(8), s.I32(0);                       // _version
-    s.U8(10), s.U8(10), s.U8(10);                     // no answers, options or flags
+    s.U8(8), s.U8(1), s.U8(1);    // complete: true
+    s.U8(10);                     // one null slot
+    s.U8(8), s.U8(8), s.I32(1);   // _size
+    s.U8(8), s.U8(8), s.I32(0);   // _version
+    s.U8(10), s.U8(10), s.U8(10); // no answers, options or flags
     s.U8(11);
     SaveObject out;
     std::string error;
@@ -151,19 +170,32 @@ TEST(SaveFile, inlineObjectsAndMembersWithoutTypes_load) {
 TEST(SaveFile, graphsThatAreNotSaves_areRefusedWithTheObjectAndReason) {
     auto layout = [](const char* name, std::vector<std::string> members, std::vector<MemberType> types) {
         auto l = std::make_shared<ClassLayout>();
-        l->name = name, l->libraryName = "Lib", l->memberNames = std::move(members), l->memberTypes = std::move(types);
+        l->name = name, l->libraryName = "Lib", l->memberNames = std::move(members),
+        l->memberTypes = std::move(types);
         return l;
     };
-    const MemberType OBJ{BinaryType::OBJECT, {}, {}, 0, {}}, I32 = MemberType::Primitive(PrimitiveType::INT32);
+    const MemberType OBJ{BinaryType::OBJECT, {}, {}, 0, {}},
+        I32 = MemberType::Primitive(PrimitiveType::INT32);
     auto rootWith = [&](Graph& g, Value levels) {
         auto root = layout("SaveObject", {"levels", "answers", "options", "flags"}, {OBJ, OBJ, OBJ, OBJ});
-        g.Add(Object{Object::Kind::CLASS, g.rootId, 0, root, {}, {levels, Value::Null(), Value::Null(), Value::Null()}, {}});
+        g.Add(Object{Object::Kind::CLASS,
+                     g.rootId,
+                     0,
+                     root,
+                     {},
+                     {levels, Value::Null(), Value::Null(), Value::Null()},
+                     {}});
     };
     auto listOf = [&](Graph& g, std::vector<Value> items, int size) {
         std::int32_t id = g.NextId();
         std::int32_t array = g.AddArray(OBJ, std::move(items));
-        g.Add(Object{Object::Kind::CLASS, id, 0, layout("L", {"_items", "_size", "_version"}, {OBJ, I32, I32}), {},
-                     {Value::Reference(array), Value::Int32(size), Value::Int32(0)}, {}});
+        g.Add(Object{Object::Kind::CLASS,
+                     id,
+                     0,
+                     layout("L", {"_items", "_size", "_version"}, {OBJ, I32, I32}),
+                     {},
+                     {Value::Reference(array), Value::Int32(size), Value::Int32(0)},
+                     {}});
         return Value::Reference(id);
     };
     struct Row {
@@ -171,25 +203,57 @@ TEST(SaveFile, graphsThatAreNotSaves_areRefusedWithTheObjectAndReason) {
         std::function<void(Graph&)> build;
         const char* message;
     } rows[] = {
-        {"another root class", [&](Graph& g) { g.Add(Object{Object::Kind::CLASS, g.rootId, 0, layout("Evil", {}, {}), {}, {}, {}}); }, "the root is not a SaveObject but a Evil"},
-        {"a string root", [&](Graph& g) { g.Add(Object{Object::Kind::STRING, g.rootId, 0, nullptr, {}, {}, "x"}); }, "the root is not a SaveObject"},
-        {"a list that is a string", [&](Graph& g) { rootWith(g, Value::Reference(g.AddString("x"))); }, "SaveObject.levels is not a list"},
-        {"size past the array", [&](Graph& g) { rootWith(g, listOf(g, {Value::Null()}, 5)); }, "_size is 5 but _items holds 1"},
+        {"another root class",
+         [&](Graph& g) {
+             g.Add(Object{Object::Kind::CLASS, g.rootId, 0, layout("Evil", {}, {}), {}, {}, {}});
+         },
+         "the root is not a SaveObject but a Evil"},
+        {"a string root",
+         [&](Graph& g) {
+             g.Add(Object{Object::Kind::STRING, g.rootId, 0, nullptr, {}, {}, "x"});
+         },
+         "the root is not a SaveObject"},
+        {"a list that is a string", [&](Graph& g) { rootWith(g, Value::Reference(g.AddString("x"))); },
+         "SaveObject.levels is not a list"},
+        {"size past the array", [&](Graph& g) { rootWith(g, listOf(g, {Value::Null()}, 5)); },
+         "_size is 5 but _items holds 1"},
         {"negative size", [&](Graph& g) { rootWith(g, listOf(g, {}, -1)); }, "_size is -1"},
-        {"an element of another class", [&](Graph& g) {
+        {"an element of another class",
+         [&](Graph& g) {
              Value other = Value::Reference(g.AddClass(layout("Bomb", {}, {}), {}));
-             rootWith(g, listOf(g, {other}, 1)); }, "an element of SaveObject.levels is not a LevelSave but a Bomb"},
-        {"a level without a name", [&](Graph& g) {
-             Value l = Value::Reference(g.AddClass(layout("LevelSave", {"complete"}, {MemberType::Primitive(PrimitiveType::BOOLEAN)}), {Value::Bool(true)}));
-             rootWith(g, listOf(g, {l}, 1)); }, "LevelSave has no member \"name\""},
-        {"a name that is a number", [&](Graph& g) {
-             Value l = Value::Reference(g.AddClass(layout("LevelSave", {"name", "complete"}, {I32, MemberType::Primitive(PrimitiveType::BOOLEAN)}), {Value::Int32(3), Value::Bool(true)}));
-             rootWith(g, listOf(g, {l}, 1)); }, "LevelSave.name is not a string"},
-        {"a list that is its own array", [&](Graph& g) {
+             rootWith(g, listOf(g, {other}, 1));
+         },
+         "an element of SaveObject.levels is not a LevelSave but a Bomb"},
+        {"a level without a name",
+         [&](Graph& g) {
+             Value l = Value::Reference(g.AddClass(
+                 layout("LevelSave", {"complete"}, {MemberType::Primitive(PrimitiveType::BOOLEAN)}),
+                 {Value::Bool(true)}));
+             rootWith(g, listOf(g, {l}, 1));
+         },
+         "LevelSave has no member \"name\""},
+        {"a name that is a number",
+         [&](Graph& g) {
+             Value l =
+                 Value::Reference(g.AddClass(layout("LevelSave", {"name", "complete"},
+                                                    {I32, MemberType::Primitive(PrimitiveType::BOOLEAN)}),
+                                             {Value::Int32(3), Value::Bool(true)}));
+             rootWith(g, listOf(g, {l}, 1));
+         },
+         "LevelSave.name is not a string"},
+        {"a list that is its own array",
+         [&](Graph& g) {
              std::int32_t id = g.NextId();
-             g.Add(Object{Object::Kind::CLASS, id, 0, layout("L", {"_items", "_size", "_version"}, {OBJ, I32, I32}), {},
-                          {Value::Reference(id), Value::Int32(0), Value::Int32(0)}, {}});
-             rootWith(g, Value::Reference(id)); }, "_items is not an array"},
+             g.Add(Object{Object::Kind::CLASS,
+                          id,
+                          0,
+                          layout("L", {"_items", "_size", "_version"}, {OBJ, I32, I32}),
+                          {},
+                          {Value::Reference(id), Value::Int32(0), Value::Int32(0)},
+                          {}});
+             rootWith(g, Value::Reference(id));
+         },
+         "_items is not an array"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -218,8 +282,10 @@ TEST(SaveJson, roundTripAndStrictParsing) {
         {R"({"levels": {}})", "levels: expected an array"},
         {R"({"levels": [{"name": "A"}]})", "levels[0]: missing \"complete\""},
         {R"({"levels": [{"name": "A", "complete": 1}]})", "levels[0].complete: expected true or false"},
-        {R"({"answers": [{"question": "Q", "character": "Z", "trustMet": true, "extra": 1}]})", "answers[0]: unknown member \"extra\""},
-        {R"({"options": [{"name": "m", "boolValue": false, "floatValue": "loud"}]})", "options[0].floatValue: expected a number"},
+        {R"({"answers": [{"question": "Q", "character": "Z", "trustMet": true, "extra": 1}]})",
+         "answers[0]: unknown member \"extra\""},
+        {R"({"options": [{"name": "m", "boolValue": false, "floatValue": "loud"}]})",
+         "options[0].floatValue: expected a number"},
         {R"({"flags": ["A", 3]})", "flags[1]: expected a string"},
         {R"({"flags": [""]})", "flags[0]: an empty flag is never stored"},
         {R"({"levelz": []})", "unknown member \"levelz\""},

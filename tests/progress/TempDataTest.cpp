@@ -7,14 +7,16 @@ struct TempDataTest : GameDataFixture {
     TempDataTest() { CreateGameData(); }
     int Rewarding(const std::string& c) const {
         int n = 0;
-        for (const Question& q : questions->questions) n += q.TrustReward(c);
+        for (const Question& q : questions->questions)
+            n += q.TrustReward(c);
         return n;
     }
 };
 
 TEST_F(TempDataTest, freshSave_zeroEverywhere) {
     EXPECT_EQ(temp->SecurityLevel(), 0);
-    for (const char* c : {"Z", "X", "Q", "S", "Z!"}) EXPECT_EQ(temp->Trust(c), 0.0f) << c;
+    for (const char* c : {"Z", "X", "Q", "S", "Z!"})
+        EXPECT_EQ(temp->Trust(c), 0.0f) << c;
     EXPECT_EQ(temp->Trust("nobody"), 0.0f);
 }
 
@@ -57,11 +59,14 @@ TEST_F(TempDataTest, characterWithoutOpportunities_keepsZero_andGetsAKey) {
 }
 
 TEST_F(TempDataTest, everythingComplete_securityIs250_andStaffTrustIs100) {
-    for (const vx::Test& t : tests->tests) save->CompleteTest(t);
+    for (const vx::Test& t : tests->tests)
+        save->CompleteTest(t);
     for (const Question& q : questions->questions)
-        for (const auto& a : q.answers) save->AskQuestion(q, a.character);
+        for (const auto& a : q.answers)
+            save->AskQuestion(q, a.character);
     EXPECT_EQ(temp->SecurityLevel(), 250);
-    for (const char* c : {"Z", "X", "Q", "S"}) EXPECT_FLOAT_EQ(temp->Trust(c), 100.0f) << c;
+    for (const char* c : {"Z", "X", "Q", "S"})
+        EXPECT_FLOAT_EQ(temp->Trust(c), 100.0f) << c;
     EXPECT_TRUE(unlocks->CheckUnlocked(unlocks->GetUnlockable(Unlockable::MODE, "ZSparkedTests")));
 }
 

@@ -45,10 +45,13 @@ struct ToolsTest : ::testing::Test {
 };
 
 TEST_F(ToolsTest, monoBinaryFormatter_readsOurFiles_andWritesFilesWeRead) {
-    if (!OnPath("mcs") || !OnPath("mono")) GTEST_SKIP() << "Mono is not installed (Debian: mono-mcs mono-runtime)";
+    if (!OnPath("mcs") || !OnPath("mono"))
+        GTEST_SKIP() << "Mono is not installed (Debian: mono-mcs mono-runtime)";
     fs::path exe = dir / "Vornex.exe";
     ASSERT_EQ(Run("mcs -nologo -out:" + Quote(exe) + " " + Quote(Source("interop/SaveInterop.cs")) + " >" +
-                  Quote(dir / "mcs.log") + " 2>&1"), 0) << Slurp(dir / "mcs.log");
+                  Quote(dir / "mcs.log") + " 2>&1"),
+              0)
+        << Slurp(dir / "mcs.log");
 
     // Theirs, read by us.
     ASSERT_EQ(Run("mono " + Quote(exe) + " write " + Quote(dir / "mono.dat")), 0);
@@ -71,9 +74,11 @@ TEST_F(ToolsTest, monoBinaryFormatter_readsOurFiles_andWritesFilesWeRead) {
     s.levels.emplace_back("L4"), s.levels.emplace_back("L5"); // five levels: capacity 8
     s.options[0].floatValue = 0.3f;
     auto ours = SaveFile::Encode(s);
-    std::ofstream(dir / "ours.dat", std::ios::binary).write(reinterpret_cast<const char*>(ours.data()),
-                                                            static_cast<std::streamsize>(ours.size()));
-    ASSERT_EQ(Run("mono " + Quote(exe) + " read " + Quote(dir / "ours.dat") + " >" + Quote(dir / "out.txt") + " 2>&1"), 0)
+    std::ofstream(dir / "ours.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(ours.data()), static_cast<std::streamsize>(ours.size()));
+    ASSERT_EQ(Run("mono " + Quote(exe) + " read " + Quote(dir / "ours.dat") + " >" + Quote(dir / "out.txt") +
+                  " 2>&1"),
+              0)
         << Slurp(dir / "out.txt");
     EXPECT_EQ(Slurp(dir / "out.txt"), "level|Training__Basic_1|True\n"
                                       "level|XTests_Primary_Easy_2_Variant|False\n"
@@ -97,18 +102,21 @@ TEST_F(ToolsTest, vornexSave_dumpWriteCheck_andItsExitCodes) {
     EXPECT_EQ(Run(t + " write " + Quote(dir / "s.dat") + " <" + Quote(dir / "in.json")), 0);
     EXPECT_EQ(Run(t + " check " + Quote(dir / "s.dat") + " >/dev/null"), 0);
     EXPECT_EQ(Run(t + " dump " + Quote(dir / "s.dat") + " >" + Quote(dir / "out.json")), 0);
-    EXPECT_EQ(Slurp(dir / "out.json"), "{\n  \"levels\": [\n    {\n      \"name\": \"XTests_Primary_Easy_1\",\n"
-                                       "      \"complete\": true\n    }\n  ],\n  \"answers\": [\n    {\n"
-                                       "      \"question\": \"What are sparks?\",\n      \"character\": \"Z\",\n"
-                                       "      \"trustMet\": false\n    }\n  ],\n  \"options\": [\n    {\n"
-                                       "      \"name\": \"musicVolume\",\n      \"boolValue\": false,\n"
-                                       "      \"floatValue\": 0.3\n    }\n  ],\n  \"flags\": [\n    \"Ünï\"\n  ]\n}\n");
+    EXPECT_EQ(Slurp(dir / "out.json"),
+              "{\n  \"levels\": [\n    {\n      \"name\": \"XTests_Primary_Easy_1\",\n"
+              "      \"complete\": true\n    }\n  ],\n  \"answers\": [\n    {\n"
+              "      \"question\": \"What are sparks?\",\n      \"character\": \"Z\",\n"
+              "      \"trustMet\": false\n    }\n  ],\n  \"options\": [\n    {\n"
+              "      \"name\": \"musicVolume\",\n      \"boolValue\": false,\n"
+              "      \"floatValue\": 0.3\n    }\n  ],\n  \"flags\": [\n    \"Ünï\"\n  ]\n}\n");
     std::ofstream(dir / "bad.dat") << "garbage";
     EXPECT_EQ(Run(t + " check " + Quote(dir / "bad.dat") + " 2>" + Quote(dir / "err.txt")), 1);
-    EXPECT_NE(Slurp(dir / "err.txt").find("bad.dat: offset 0: expected the serialization header"), std::string::npos);
+    EXPECT_NE(Slurp(dir / "err.txt").find("bad.dat: offset 0: expected the serialization header"),
+              std::string::npos);
     EXPECT_EQ(Run(t + " check " + Quote(dir / "missing.dat") + " 2>/dev/null"), 1);
     EXPECT_EQ(Run("echo '{\"flags\": [1]}' | " + t + " write " + Quote(dir / "s.dat") + " 2>/dev/null"), 1);
-    EXPECT_EQ(Run(t + " check " + Quote(dir / "s.dat") + " >/dev/null"), 0) << "a refused write leaves the file";
+    EXPECT_EQ(Run(t + " check " + Quote(dir / "s.dat") + " >/dev/null"), 0)
+        << "a refused write leaves the file";
     EXPECT_EQ(Run(t + " 2>/dev/null"), 2);
     EXPECT_EQ(Run(t + " dump 2>/dev/null"), 2);
     EXPECT_EQ(Run(t + " dump a b 2>/dev/null"), 2);

@@ -25,8 +25,12 @@ TEST_F(UnlockTest, tableCounts_andQuestionRulesUseTheQuestionTexts) {
         EXPECT_EQ(u.scene.has_value(), u.type <= Unlockable::DIFFICULTY) << u.name;
         hidden += u.hiddenUnlock;
     }
-    EXPECT_EQ(types, (std::map<int, int>{{Unlockable::MODE, 2}, {Unlockable::ZONE, 6}, {Unlockable::DIFFICULTY, 23},
-                                         {Unlockable::QUESTION, 30}, {Unlockable::CHARACTER, 3}, {Unlockable::VARIANT, 3}}));
+    EXPECT_EQ(types, (std::map<int, int>{{Unlockable::MODE, 2},
+                                         {Unlockable::ZONE, 6},
+                                         {Unlockable::DIFFICULTY, 23},
+                                         {Unlockable::QUESTION, 30},
+                                         {Unlockable::CHARACTER, 3},
+                                         {Unlockable::VARIANT, 3}}));
     // Row 33 is question 14, row 61 question 38 (trust of S), row 64 question 39.
     EXPECT_EQ(unlocks->unlockables[32].name, Q(14).text);
     EXPECT_EQ(unlocks->unlockables[60].name, Q(38).text);
@@ -43,11 +47,13 @@ TEST_F(UnlockTest, securityThresholdAndLookUpsByScene) {
     const Unlockable* aquatic = unlocks->GetUnlockable(Unlockable::ZONE, "Aquatic");
     ASSERT_NE(aquatic, nullptr);
     EXPECT_EQ(*aquatic->scene, "XTests_Aquatic");
-    EXPECT_EQ(*unlocks->GetUnlockable(Unlockable::ZONE, "Aquatic", "QTests_Aquatic")->scene, "QTests_Aquatic");
+    EXPECT_EQ(*unlocks->GetUnlockable(Unlockable::ZONE, "Aquatic", "QTests_Aquatic")->scene,
+              "QTests_Aquatic");
     EXPECT_EQ(unlocks->GetUnlockable(Unlockable::ZONE, "Aquatic", "Nowhere"), nullptr);
     SetSecurity(9);
     EXPECT_FALSE(unlocks->CheckUnlocked(aquatic));
-    EXPECT_TRUE(unlocks->CheckUnlocked(T("XTests_Aquatic_Easy_1"))) << "no rule for Easy: open while the zone is locked";
+    EXPECT_TRUE(unlocks->CheckUnlocked(T("XTests_Aquatic_Easy_1")))
+        << "no rule for Easy: open while the zone is locked";
     EXPECT_FALSE(unlocks->CheckUnlocked(T("XTests_Primary_Medium_1")));
     SetSecurity(10);
     EXPECT_TRUE(unlocks->CheckUnlocked(aquatic));
@@ -84,14 +90,16 @@ TEST_F(UnlockTest, trustRulesCompareThePercentage) {
     EXPECT_FALSE(unlocks->CheckUnlocked(T("XTests_Secret_60_1")));
     SetTrust("X", 60.0f);
     EXPECT_TRUE(unlocks->CheckUnlocked(sixty));
-    EXPECT_FALSE(unlocks->CheckUnlocked(unlocks->GetUnlockable(Unlockable::DIFFICULTY, "60", "QTests_Secret")));
+    EXPECT_FALSE(
+        unlocks->CheckUnlocked(unlocks->GetUnlockable(Unlockable::DIFFICULTY, "60", "QTests_Secret")));
 }
 
 TEST_F(UnlockTest, variantsOfSTrust_openQuestion38AfterSixOfEighteen) {
     std::vector<const vx::Test*> variants;
     for (const vx::Test& t : tests->tests)
         if (t.IsVariant()) variants.push_back(&t);
-    for (int i = 0; i < 5; ++i) save->CompleteTest(*variants[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+        save->CompleteTest(*variants[static_cast<std::size_t>(i)]);
     EXPECT_FALSE(unlocks->CheckUnlocked(Q(38)));
     save->CompleteTest(*variants[5]);
     EXPECT_NEAR(temp->Trust("S"), 100.0f / 3, 0.01);

@@ -106,7 +106,8 @@ TEST(DataFolderChoice, commandLineBeatsEnvironmentBeatsPlatform) {
         {"", "", "/platform"},
         {"", nullptr, "/platform"},
     };
-    for (const Row& r : rows) EXPECT_EQ(ChooseDataFolder(r.commandLine, r.environment, "/platform"), fs::path(r.expected));
+    for (const Row& r : rows)
+        EXPECT_EQ(ChooseDataFolder(r.commandLine, r.environment, "/platform"), fs::path(r.expected));
 }
 
 } // namespace

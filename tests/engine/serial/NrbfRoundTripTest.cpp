@@ -24,7 +24,8 @@ struct Fixture {
         list->systemClass = true;
         list->memberNames = {"_items", "_size", "_version"};
         list->memberTypes = {MemberType::Class("Item[]", "Lib, Version=1.0.0.0"),
-                             MemberType::Primitive(PrimitiveType::INT32), MemberType::Primitive(PrimitiveType::INT32)};
+                             MemberType::Primitive(PrimitiveType::INT32),
+                             MemberType::Primitive(PrimitiveType::INT32)};
         auto holder = std::make_shared<ClassLayout>();
         holder->name = "Holder";
         holder->libraryName = "Lib, Version=1.0.0.0";
@@ -35,14 +36,29 @@ struct Fixture {
         std::int32_t listId = graph.NextId();
         std::int32_t shared = graph.AddString("Grüße, 世界 🙂");
         std::vector<Value> slots(capacity, Value::Null());
-        slots[0] = Value::Reference(graph.AddClass(item, {Value::Reference(shared), Value::Bool(true), Value::Single(0.25f)}));
-        slots[1] = Value::Reference(graph.AddClass(item, {Value::Reference(shared), Value::Bool(false), Value::Single(-3)}));
+        slots[0] = Value::Reference(
+            graph.AddClass(item, {Value::Reference(shared), Value::Bool(true), Value::Single(0.25f)}));
+        slots[1] = Value::Reference(
+            graph.AddClass(item, {Value::Reference(shared), Value::Bool(false), Value::Single(-3)}));
         if (capacity > 4)
-            slots[capacity - 1] = Value::Reference(graph.AddClass(item, {Value::Null(), Value::Bool(true), Value::Single(1)}));
+            slots[capacity - 1] =
+                Value::Reference(graph.AddClass(item, {Value::Null(), Value::Bool(true), Value::Single(1)}));
         std::int32_t array = graph.AddArray(MemberType::Class("Item", "Lib, Version=1.0.0.0"), slots);
-        Object l{Object::Kind::CLASS, listId, 0, list, {}, {Value::Reference(array), Value::Int32(2), Value::Int32(7)}, {}};
+        Object l{Object::Kind::CLASS,
+                 listId,
+                 0,
+                 list,
+                 {},
+                 {Value::Reference(array), Value::Int32(2), Value::Int32(7)},
+                 {}};
         graph.Add(std::move(l));
-        Object h{Object::Kind::CLASS, root, 0, holder, {}, {Value::Reference(listId), Value::Reference(shared)}, {}};
+        Object h{Object::Kind::CLASS,
+                 root,
+                 0,
+                 holder,
+                 {},
+                 {Value::Reference(listId), Value::Reference(shared)},
+                 {}};
         graph.Add(std::move(h));
         graph.rootId = root;
     }
@@ -78,8 +94,10 @@ TEST(NrbfRoundTrip, graphReadsBackWithTheSameValues_forEveryNullRunLength) {
         EXPECT_EQ(first.layout, second.layout) << "the second item refers to the first one's metadata";
         EXPECT_TRUE(first.Member("on")->integer);
         EXPECT_FLOAT_EQ(static_cast<float>(second.Member("weight")->real), -3.0f);
-        EXPECT_EQ(first.Member("name")->id, second.Member("name")->id) << "one string object, referenced twice";
-        for (std::size_t i = 2; i + 1 < capacity; ++i) EXPECT_TRUE(array.values[i].IsNull()) << i;
+        EXPECT_EQ(first.Member("name")->id, second.Member("name")->id)
+            << "one string object, referenced twice";
+        for (std::size_t i = 2; i + 1 < capacity; ++i)
+            EXPECT_TRUE(array.values[i].IsNull()) << i;
         if (capacity > 4) {
             EXPECT_TRUE(Follow(r.graph, &array.values[capacity - 1]).Member("name")->IsNull());
         }
