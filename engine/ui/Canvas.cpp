@@ -20,6 +20,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 void Canvas::Awake() {
     // A canvas is always a UI object: its rectangle covers the screen.
     if (!GetComponent<RectTransform>()) Object().AddComponent<RectTransform>();
+    RefreshScreen();
     layoutDirty_ = true;
 }
 

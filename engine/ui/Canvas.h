@@ -29,6 +29,10 @@ public:
     void SetScaleFactor(float factor);
     /// The canvas's size in canvas units: the screen size / scale factor.
     Vec2 Size() const;
+    /// Size and scale factor as of the last layout (or the last call of Size or
+    /// ScaleFactor): what layout and drawing use between two looks at the screen.
+    Vec2 LaidOutSize() const { return screen_ / scaleFactor_; }
+    float LaidOutScale() const { return scaleFactor_; }
 
     void MarkLayoutDirty() {
         if (!building_) layoutDirty_ = true;

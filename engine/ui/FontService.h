@@ -5,12 +5,14 @@
 // one, text measures as empty and draws nothing.
 //
 // Sizes are in pixels of the font (the UI passes canvas units for layout and
-// screen pixels for drawing). Run textures are white on transparent, so one
-// texture serves every colour; the service caches them.
+// screen pixels for drawing). Run textures are made in their colour (opaque;
+// alpha and tints come from the vertices), which lets the device copy them
+// without modulating every pixel; the service caches them.
 
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/world/RenderDevice.h"
 
 namespace vx {
@@ -40,9 +42,9 @@ public:
     virtual FontMetrics Metrics(const FontStyle& style) = 0;
     /// Width in pixels of `utf8` set in that style (advances, kerning included).
     virtual float Measure(std::string_view utf8, const FontStyle& style) = 0;
-    /// A texture of the run (white glyphs), made on first use and cached; its
-    /// height is the style's line height with the baseline at `ascent` from the top.
-    virtual RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style) = 0;
+    /// A texture of the run in `color` (its alpha is ignored), made on first use and
+    /// cached; its height is the font's height with the baseline at `ascent` from the top.
+    virtual RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style, Color color) = 0;
 };
 
 } // namespace vx

@@ -84,7 +84,7 @@ void Image::Paint(UiPainter& painter, const RectTransform& rect, float alpha) {
     if (color.a <= 0) return;
     if (sprite_ && type_ == ImageType::SLICED && !sprite_->Border().IsZero()) return PaintSliced(painter, rect, color);
     const UiRect r = DrawnRect(rect);
-    const UiAffine m = rect.LocalToScreen();
+    const UiAffine m = rect.ComputeLocalToScreen();
     Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
                        m.Apply({r.x + r.width, r.y})};
     TextureId texture = 0;
@@ -105,7 +105,7 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
     const UiRect r = rect.ComputeRect();
     float border[4];
     BordersFor(r.Size(), border);
-    const UiAffine m = rect.LocalToScreen();
+    const UiAffine m = rect.ComputeLocalToScreen();
     const float toCanvas = REFERENCE_PIXELS_PER_UNIT / sprite_->PixelsPerUnit();
     float scale = std::sqrt(std::fabs(m.Determinant()));
     SheetTexture sheet = painter.Device().TextureOfSheet(*sprite_->Sheet(), scale * toCanvas);
@@ -120,12 +120,28 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
                          uv.XMax()};
     const float vs[4] = {uv.YMax(), uv.YMax() - uv.height * b.bottom / region.height,
                          uv.y + uv.height * b.top / region.height, uv.y};
+    // Upright on screen: the grid lines go to whole pixels, so that neighbouring slices
+    // share their edges exactly (no seams, no overlaps).
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    float sx[4], sy[4];
+    for (int i = 0; i < 4; ++i) {
+        sx[i] = m.a * xs[i] + m.tx;
+        sy[i] = m.d * ys[i] + m.ty;
+        if (upright) sx[i] = std::round(sx[i]), sy[i] = std::round(sy[i]);
+    }
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter_) continue;
             if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
-            Vec2 corners[4] = {m.Apply({xs[col], ys[row]}), m.Apply({xs[col], ys[row + 1]}),
-                               m.Apply({xs[col + 1], ys[row + 1]}), m.Apply({xs[col + 1], ys[row]})};
+            Vec2 corners[4];
+            if (upright) {
+                if (sx[col + 1] == sx[col] || sy[row + 1] == sy[row]) continue;
+                corners[0] = {sx[col], sy[row]}, corners[1] = {sx[col], sy[row + 1]};
+                corners[2] = {sx[col + 1], sy[row + 1]}, corners[3] = {sx[col + 1], sy[row]};
+            } else {
+                corners[0] = m.Apply({xs[col], ys[row]}), corners[1] = m.Apply({xs[col], ys[row + 1]});
+                corners[2] = m.Apply({xs[col + 1], ys[row + 1]}), corners[3] = m.Apply({xs[col + 1], ys[row]});
+            }
             Vec2 uvs[4] = {{us[col], vs[row]}, {us[col], vs[row + 1]}, {us[col + 1], vs[row + 1]}, {us[col + 1], vs[row]}};
             painter.Quad(sheet.texture, corners, uvs, color);
         }

@@ -61,8 +61,8 @@ float LayoutGroup::PaddingSum(int axis) const {
 LayoutGroup::ChildSizes LayoutGroup::SizesOf(const RectTransform& child, int axis) const {
     ChildSizes s;
     if (ControlsSize(axis)) {
-        s = {LayoutUtility::MinSize(child, axis), LayoutUtility::PreferredSize(child, axis),
-             LayoutUtility::FlexibleSize(child, axis)};
+        LayoutUtility::Sizes sizes = LayoutUtility::SizesOf(child, axis);
+        s = {sizes.min, sizes.preferred, sizes.flexible};
     } else {
         float own = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
         s = {own, own, 0};

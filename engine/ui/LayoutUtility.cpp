@@ -45,6 +45,28 @@ float FlexibleSize(const RectTransform& rect, int axis) {
     return Resolve(rect, 0, [axis](const LayoutSource& s) { return s.FlexibleSize(axis); });
 }
 
+Sizes SizesOf(const RectTransform& rect, int axis) {
+    struct Best {
+        float value = 0;
+        int priority = -1000;
+        void Offer(float v, int p) {
+            if (v < 0) return;
+            if (p > priority) priority = p, value = v;
+            else if (p == priority && v > value) value = v;
+        }
+    } min, preferred, flexible;
+    for (const auto& c : rect.Object().Components()) {
+        if (!c->Enabled()) continue;
+        auto* source = dynamic_cast<const LayoutSource*>(c.get());
+        if (!source) continue;
+        const int p = source->LayoutPriority();
+        min.Offer(source->MinSize(axis), p);
+        preferred.Offer(source->PreferredSize(axis), p);
+        flexible.Offer(source->FlexibleSize(axis), p);
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
 bool TakesPart(const RectTransform& rect) {
     if (!rect.Object().ActiveInHierarchy() || rect.Object().PendingRemoval()) return false;
     auto* element = rect.GetComponent<LayoutElement>();

@@ -131,13 +131,24 @@ void RectTransform::SetSiblingIndex(int index) {
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent == cachedParentObject_) {
+        if (RectTransform* cached = cachedParent_.Get()) return cached;
+    }
+    // Only found rect transforms are kept: one added to the parent later is still seen.
+    RectTransform* found = parent->GetComponent<RectTransform>();
+    cachedParentObject_ = found ? parent : nullptr;
+    cachedParent_ = found;
+    return found;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     const RectTransform* top = this;
     while (RectTransform* up = top->ParentRect()) top = up;
-    return top->GetComponent<Canvas>();
+    if (Canvas* cached = top->cachedCanvas_.Get()) return cached;
+    Canvas* canvas = top->GetComponent<Canvas>();
+    top->cachedCanvas_ = canvas;
+    return canvas;
 }
 
 void RectTransform::MarkLayoutDirty() const {
@@ -159,22 +170,27 @@ UiRect RectTransform::ComputeRect() const {
         UiRect p = parent->ComputeRect();
         size.x += p.width * (anchorMax_.x - anchorMin_.x);
         size.y += p.height * (anchorMax_.y - anchorMin_.y);
-    } else if (Canvas* canvas = GetComponent<Canvas>()) {
-        size = canvas->Size();
+    } else if (Canvas* canvas = RootCanvas()) {
+        size = canvas->LaidOutSize();
     }
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 UiAffine RectTransform::LocalToScreen() const {
+    EnsureLayout();
+    return ComputeLocalToScreen();
+}
+
+UiAffine RectTransform::ComputeLocalToScreen() const {
     const Transform& t = Object().transform;
     RectTransform* parent = ParentRect();
     if (!parent) {
         // The top of a UI tree: a canvas covers the screen, scaled by its factor.
-        Canvas* canvas = GetComponent<Canvas>();
-        float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        Canvas* canvas = RootCanvas();
+        float scale = canvas ? canvas->LaidOutScale() : 1.0f;
         Vec2 origin;
         if (canvas) {
-            Vec2 screen = canvas->Size() * scale;
+            Vec2 screen = canvas->LaidOutSize() * scale;
             origin = {screen.x * pivot_.x, screen.y * pivot_.y};
         }
         return UiAffine::Translate(origin) * UiAffine::Scale({scale, scale});
@@ -184,12 +200,13 @@ UiAffine RectTransform::LocalToScreen() const {
     Vec2 aMax = {p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
     Vec2 local = {aMin.x + (aMax.x - aMin.x) * pivot_.x + anchoredPosition_.x,
                   aMin.y + (aMax.y - aMin.y) * pivot_.y + anchoredPosition_.y};
-    return parent->LocalToScreen() * UiAffine::Translate(local) * UiAffine::Rotate(t.localRotation) *
+    return parent->ComputeLocalToScreen() * UiAffine::Translate(local) * UiAffine::Rotate(t.localRotation) *
            UiAffine::Scale(t.localScale);
 }
 
 bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
-    UiAffine m = LocalToScreen();
+    EnsureLayout();
+    UiAffine m = ComputeLocalToScreen();
     if (std::fabs(m.Determinant()) < 1e-12f) return false;
     local = m.Inverse().Apply(screen);
     return true;
@@ -202,7 +219,7 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
 
 void RectTransform::ScreenCorners(Vec2 out[4]) const {
     UiRect r = Rect();
-    UiAffine m = LocalToScreen();
+    UiAffine m = ComputeLocalToScreen();
     out[0] = m.Apply({r.x, r.y});
     out[1] = m.Apply({r.x, r.y + r.height});
     out[2] = m.Apply({r.x + r.width, r.y + r.height});

@@ -58,8 +58,10 @@ public:
     UiRect Rect() const;
     /// The rectangle without bringing the layout up to date (for layout code).
     UiRect ComputeRect() const;
-    /// From this object's space to screen pixels (origin bottom left).
+    /// From this object's space to screen pixels (origin bottom left), laid out.
     UiAffine LocalToScreen() const;
+    /// The same without bringing the layout up to date (for layout and drawing code).
+    UiAffine ComputeLocalToScreen() const;
     /// A screen point in this object's space; false when the object is scaled to nothing.
     bool ScreenToLocal(Vec2 screen, Vec2& local) const;
     /// Whether a screen point lies in the rectangle.
@@ -89,6 +91,11 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
+
+    // Found again whenever the object has moved to another parent or the target is gone.
+    mutable const SceneObject* cachedParentObject_ = nullptr;
+    mutable Ref<RectTransform> cachedParent_;
+    mutable Ref<Canvas> cachedCanvas_; // on the top of a tree: its canvas
 };
 
 } // namespace vx

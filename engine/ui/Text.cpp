@@ -104,7 +104,7 @@ void Text::Paint(UiPainter& painter, const RectTransform& rect, float alpha) {
     if (!fonts || text_.empty()) return;
     const UiRect r = rect.ComputeRect();
     const TextBlock& block = Layout(WrapWidth(rect));
-    const UiAffine m = rect.LocalToScreen();
+    const UiAffine m = rect.ComputeLocalToScreen();
     const float scale = std::sqrt(std::fabs(m.Determinant()));
     if (scale <= 0) return;
     const bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
@@ -116,7 +116,8 @@ void Text::Paint(UiPainter& painter, const RectTransform& rect, float alpha) {
         for (const TextPiece& piece : line.pieces) {
             const TextSpan& span = spans_[piece.span];
             FontStyle style = TextLayout::StyleOf(span, font_, scale);
-            RunTexture run = fonts->Render(painter.Device(), piece.text, style);
+            const Color c = span.color;
+            RunTexture run = fonts->Render(painter.Device(), piece.text, style, {c.r, c.g, c.b, 1});
             if (!run.texture) continue;
             const float ascent = fonts->Metrics(style).ascent / scale;
             const float w = run.size.width / scale, h = run.size.height / scale;
@@ -134,9 +135,7 @@ void Text::Paint(UiPainter& painter, const RectTransform& rect, float alpha) {
                 corners[2] = m.Apply({x + w, y}), corners[3] = m.Apply({x + w, y - h});
             }
             const Vec2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-            Color c = span.color;
-            painter.Quad(run.texture, corners, uvs,
-                         {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a * alpha});
+            painter.Quad(run.texture, corners, uvs, {tint_.r, tint_.g, tint_.b, c.a * tint_.a * alpha});
         }
     }
 }

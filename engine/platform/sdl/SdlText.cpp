@@ -94,9 +94,13 @@ float SdlText::Measure(std::string_view utf8, const FontStyle& style) {
     return widths_[key] = static_cast<float>(w);
 }
 
-RunTexture SdlText::Render(RenderDevice& device, std::string_view utf8, const FontStyle& style) {
+RunTexture SdlText::Render(RenderDevice& device, std::string_view utf8, const FontStyle& style, Color color) {
     if (utf8.empty()) return {};
-    const std::string key = Key(utf8, style);
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const SDL_Color ink{channel(color.r), channel(color.g), channel(color.b), 255};
+    std::string key = Key(utf8, style);
+    key += '\x1f';
+    key += static_cast<char>(ink.r), key += static_cast<char>(ink.g), key += static_cast<char>(ink.b);
     if (auto it = textures_.find(key); it != textures_.end() && it->second.device == &device) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
         return it->second.run;
@@ -104,7 +108,7 @@ RunTexture SdlText::Render(RenderDevice& device, std::string_view utf8, const Fo
     TTF_Font* font = FontFor(style);
     if (!font) return {};
     const std::string text(utf8);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
     SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (glyphs) SDL_FreeSurface(glyphs);
     RunTexture run;

@@ -2,7 +2,7 @@
 // The UI's fonts on SDL_ttf: TrueType files of a family in one folder (the
 // DejaVu Sans family of fonts-dejavu-core by default), opened once per style
 // and size. Measurements are cached, and so are the textures of rendered runs
-// (white glyphs; the least recently used are dropped beyond a budget).
+// (per colour; the least recently used are dropped beyond a budget).
 //
 // A family "Name" is read from Name.ttf, Name-Bold.ttf, Name-Oblique.ttf and
 // Name-BoldOblique.ttf (-Italic and -BoldItalic also serve). Family names are
@@ -41,7 +41,7 @@ public:
 
     FontMetrics Metrics(const FontStyle& style) override;
     float Measure(std::string_view utf8, const FontStyle& style) override;
-    RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style) override;
+    RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style, Color color) override;
 
     std::size_t CachedTextures() const { return textures_.size(); }
 

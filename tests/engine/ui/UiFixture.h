@@ -30,7 +30,7 @@ public:
             if ((c & 0xc0) != 0x80) letters += 1;
         return letters * 0.5f * s.pixelSize;
     }
-    RunTexture Render(RenderDevice&, std::string_view, const FontStyle&) override { return {}; }
+    RunTexture Render(RenderDevice&, std::string_view, const FontStyle&, Color) override { return {}; }
 };
 
 class UiFixture : public ::testing::Test {
