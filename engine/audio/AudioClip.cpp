@@ -25,20 +25,45 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetLibrary& assets, cons
         for (const std::string& e : reader.Errors()) error += (error.empty() ? "" : "\n") + e;
         return nullptr;
     }
-    return FromSamples(path.ends_with(".json") ? path.substr(0, path.size() - 5) : path, made.buffer.samples,
-                       made.loop);
+    std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+    if (!made.music) return FromSamples(std::move(name), made.buffer.samples, made.loop, made.buffer.scale);
+    auto clip = std::make_shared<AudioClip>();
+    clip->path_ = std::move(name);
+    clip->loopable_ = made.loop;
+    clip->frames_ = static_cast<int>(std::lround(made.music->Seconds() * AudioFormat::SAMPLE_RATE));
+    // Deferred as well: without a thread to spare, it is rendered on first use.
+    clip->pending_ = std::async(std::launch::async | std::launch::deferred, [score = std::move(*made.music), peak = made.peak] {
+        StereoBuffer piece = ClipSynthesiser::RenderMusic(score, peak);
+        return Convert(piece.samples, piece.scale);
+    });
+    return clip;
+}
+
+const std::int16_t* AudioClip::Data() const {
+    if (pending_.valid()) {
+        samples_ = pending_.get();
+        samples_.resize(static_cast<std::size_t>(frames_) * 2, 0);
+    }
+    return samples_.data();
+}
+
+std::vector<std::int16_t> AudioClip::Convert(const std::vector<float>& stereo, float scale) {
+    std::vector<std::int16_t> out(stereo.size() & ~std::size_t{1});
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        float s = stereo[i] * scale;
+        s = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : (s == s ? s : 0.0f)); // clamped; no number is silence
+        out[i] = static_cast<std::int16_t>(s * 32767.0f + (s >= 0 ? 0.5f : -0.5f));
+    }
+    return out;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string path, const std::vector<float>& stereo,
-                                                        bool loopable) {
+                                                        bool loopable, float scale) {
     auto clip = std::make_shared<AudioClip>();
     clip->path_ = std::move(path);
     clip->loopable_ = loopable;
-    clip->samples_.resize(stereo.size() & ~std::size_t{1});
-    for (std::size_t i = 0; i < clip->samples_.size(); ++i) {
-        float s = std::isfinite(stereo[i]) ? std::clamp(stereo[i], -1.0f, 1.0f) : 0.0f;
-        clip->samples_[i] = static_cast<std::int16_t>(std::lround(s * 32767.0f));
-    }
+    clip->samples_ = Convert(stereo, scale);
+    clip->frames_ = static_cast<int>(clip->samples_.size() / 2);
     return clip;
 }
 

@@ -99,7 +99,8 @@ void AudioSource::SetVolume(float newVolume) {
 bool AudioSource::MixVoice(Voice& voice, float* stereo, int frames, float gain, bool looping) {
     const std::int64_t length = voice.clip ? voice.clip->Frames() : 0;
     if (length == 0) return false;
-    const float g = gain * voice.scale;
+    const float g = gain * voice.scale * (1.0f / 32767.0f);
+    const std::int16_t* data = voice.clip->Data();
     int done = 0;
     while (done < frames) {
         if (voice.frame >= length) {
@@ -109,10 +110,8 @@ bool AudioSource::MixVoice(Voice& voice, float* stereo, int frames, float gain, 
         int n = static_cast<int>(std::min<std::int64_t>(frames - done, length - voice.frame));
         const int first = static_cast<int>(voice.frame);
         float* out = stereo + static_cast<std::size_t>(done) * 2;
-        for (int i = 0; i < n; ++i) {
-            out[i * 2] += voice.clip->Sample(first + i, 0) * g;
-            out[i * 2 + 1] += voice.clip->Sample(first + i, 1) * g;
-        }
+        const std::int16_t* in = data + static_cast<std::size_t>(first) * 2;
+        for (int i = 0; i < n * 2; ++i) out[i] += static_cast<float>(in[i]) * g;
         voice.frame += n;
         done += n;
     }

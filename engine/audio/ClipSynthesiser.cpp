@@ -36,7 +36,8 @@ SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& r
         if (!loop->is_boolean()) reader.Error("loop", "expected true or false");
         else clip.loop = loop->get<bool>();
     }
-    float peak = reader.Number(def, "peak", "definition", 0.8f, 0.01f, 1.0f);
+    const float peak = reader.Number(def, "peak", "definition", 0.8f, 0.01f, 1.0f);
+    clip.peak = peak;
     if (music == def.contains("layers")) {
         reader.Error("definition", "needs either \"layers\" (a sound) or \"music\" (a piece), not both");
         return clip;
@@ -45,7 +46,8 @@ SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& r
         MusicScore score = MusicScore::Read(def["music"], reader);
         if (!reader.Ok()) return clip;
         if (score.Seconds() > MAX_CLIP_SECONDS) reader.Error("music.sequence", "the piece is longer than 120 s");
-        else clip.buffer = MusicRenderer::Render(score);
+        else clip.music = std::move(score);
+        return clip;
     } else {
         float seconds = reader.Number(def, "seconds", "definition", -1, 0.01f, MAX_CLIP_SECONDS);
         clip.buffer = RenderEffect(def, seconds, clip.loop, reader);
@@ -119,6 +121,13 @@ void ClipSynthesiser::FoldLoop(const std::vector<SynthLayer>& layers, float seco
     }
 }
 
+StereoBuffer ClipSynthesiser::RenderMusic(const MusicScore& score, float peak) {
+    StereoBuffer out = MusicRenderer::Render(score);
+    DefinitionReader quiet("");
+    Normalise(out, peak, quiet); // a silent piece stays silent
+    return out;
+}
+
 void ClipSynthesiser::Normalise(StereoBuffer& buffer, float peak, DefinitionReader& reader) {
     float highest = 0;
     for (float s : buffer.samples) highest = std::max(highest, std::fabs(s));
@@ -126,8 +135,7 @@ void ClipSynthesiser::Normalise(StereoBuffer& buffer, float peak, DefinitionRead
         reader.Error("definition", "the sound is silent");
         return;
     }
-    float scale = peak / highest;
-    for (float& s : buffer.samples) s *= scale;
+    buffer.scale = peak / highest; // applied when the clip takes the samples
 }
 
 } // namespace vx

@@ -5,7 +5,7 @@
 //    "seconds": 0.4, "loop": false, "peak": 0.8,
 //    "layers": [ {layer}, ... ]}          a sound effect, or
 //   {"kind": "audioClip", "version": 1, "loop": true, "peak": 0.7,
-//    "music": { see MusicScore.h }}      a piece of music
+//    "music": { see MusicScore.h }}      a piece of music (rendered in the background)
 //
 // A layer (SynthLayer.h) is written as
 //   {"wave": "saw", "start": 0, "length": 0.3, "pitch": 220 or [[0, 220], [0.3, 110]],
@@ -21,10 +21,12 @@
 // rounded to whole cycles of the loop), and everything that rings past the end
 // is folded back onto the start. Every clip is then scaled to its "peak".
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/LayerRenderer.h"
+#include "engine/audio/MusicScore.h"
 #include "engine/core/TypeInfo.h"
 
 namespace vx {
@@ -34,6 +36,10 @@ class DefinitionReader;
 struct SynthesisedClip {
     StereoBuffer buffer;
     bool loop = false;
+    // A piece of music is read and checked at once but rendered later (see
+    // AudioClip), so that the whole set can load quickly.
+    std::optional<MusicScore> music;
+    float peak = 0.8f;
 };
 
 class ClipSynthesiser {
@@ -41,6 +47,8 @@ public:
     /// Synthesises a parsed definition. Problems (with file and place) go to the
     /// reader; the result is only meaningful when the reader reports none.
     static SynthesisedClip Synthesise(const Json& definition, DefinitionReader& reader);
+    /// Renders a piece read by Synthesise, scaled to its peak.
+    static StereoBuffer RenderMusic(const MusicScore& score, float peak);
 
     static constexpr float LOOP_CROSSFADE_SECONDS = 0.05f;
 

@@ -44,6 +44,50 @@ void LayerRenderer::Render(const SynthLayer& layer, StereoBuffer& out) {
     }
 }
 
+namespace {
+/// One control block of the oscillator of voice `u` into `tmp` (added). Each
+/// sample's phase is computed from the block's start, not from the sample
+/// before, so that the samples do not wait on one another.
+void Oscillate(const SynthLayer& layer, VoiceState& v, int u, float inc, float fmIndex, float* tmp, int n) {
+    constexpr int N = LayerRenderer::CONTROL_BLOCK; // whole blocks: the loops can use vector instructions
+    const float ph = v.phase[u], mod = v.modPhase[u], modInc = inc * layer.fmRatio;
+    switch (layer.wave) {
+    case SynthWave::SINE:
+        if (fmIndex == 0) {
+            for (int i = 0; i < N; ++i) tmp[i] += synth::FastSine(ph + inc * static_cast<float>(i));
+            break;
+        }
+        for (int i = 0; i < N; ++i) {
+            float m = synth::FastSine(mod + modInc * static_cast<float>(i));
+            tmp[i] += synth::FastSine(ph + inc * static_cast<float>(i) + fmIndex * m);
+        }
+        break;
+    case SynthWave::TRIANGLE:
+        for (int i = 0; i < N; ++i) tmp[i] += synth::Triangle(synth::Wrap(ph + inc * static_cast<float>(i)));
+        break;
+    case SynthWave::SQUARE:
+        for (int i = 0; i < N; ++i) tmp[i] += synth::Square(synth::Wrap(ph + inc * static_cast<float>(i)), inc, layer.duty);
+        break;
+    default:
+        for (int i = 0; i < N; ++i) tmp[i] += synth::Saw(synth::Wrap(ph + inc * static_cast<float>(i)), inc);
+        break;
+    }
+    v.phase[u] = synth::Wrap(ph + inc * static_cast<float>(n));
+    v.modPhase[u] = synth::Wrap(mod + modInc * static_cast<float>(n));
+}
+
+void Filter(synth::StateVariableFilter& svf, SynthFilterType type, float* tmp) {
+    float lo, band, hi;
+    constexpr int N = LayerRenderer::CONTROL_BLOCK;
+    if (type == SynthFilterType::LOWPASS)
+        for (int i = 0; i < N; ++i) svf.Tick(tmp[i], lo, band, hi), tmp[i] = lo;
+    else if (type == SynthFilterType::HIGHPASS)
+        for (int i = 0; i < N; ++i) svf.Tick(tmp[i], lo, band, hi), tmp[i] = hi;
+    else
+        for (int i = 0; i < N; ++i) svf.Tick(tmp[i], lo, band, hi), tmp[i] = band;
+}
+} // namespace
+
 void LayerRenderer::RenderOnce(const SynthLayer& layer, int firstFrame, StereoBuffer& out) {
     const float sr = static_cast<float>(AudioFormat::SAMPLE_RATE);
     const int frames = static_cast<int>(std::lround(layer.length * sr));
@@ -60,72 +104,57 @@ void LayerRenderer::RenderOnce(const SynthLayer& layer, int firstFrame, StereoBu
     }
     const float unisonGain = 1.0f / std::sqrt(static_cast<float>(unison));
     const float angle = (std::clamp(layer.pan, -1.0f, 1.0f) + 1.0f) * synth::PI / 4;
-    const float panL = std::cos(angle) * 1.41421356f;
-    const float panR = std::sin(angle) * 1.41421356f;
+    const float panL = std::cos(angle) * 1.41421356f, panR = std::sin(angle) * 1.41421356f;
     synth::StateVariableFilter svf;
     float tremoloPhase = 0, vibratoPhase = 0;
-    float* dst = out.samples.data();
+    float tmp[CONTROL_BLOCK];
 
     for (int block = std::max(0, -firstFrame); firstFrame + block < end; block += CONTROL_BLOCK) {
         const int n = std::min(CONTROL_BLOCK, end - (firstFrame + block));
         const float t0 = block / sr, t1 = (block + n) / sr, tm = (t0 + t1) * 0.5f;
-        const float amp0 = Level(layer, t0) * layer.gain * unisonGain;
-        const float amp1 = Level(layer, t1) * layer.gain * unisonGain;
         float freq = layer.pitch.At(tm, true);
         if (layer.vibratoDepth != 0) {
             freq *= std::pow(2.0f, layer.vibratoDepth / 12.0f * synth::FastSine(vibratoPhase));
             vibratoPhase += layer.vibratoRate * n / sr;
         }
         const float dt = std::min(freq / sr, 0.5f);
-        const float fmIndex = layer.fmRatio > 0 ? layer.fmIndex.At(tm, false) / (2 * synth::PI) : 0.0f;
-        if (layer.filter != SynthFilterType::NONE) svf.SetUp(layer.cutoff.At(tm, true), layer.resonance, sr);
-        const float tremoloStep = layer.tremoloRate / sr;
-
-        for (int i = 0; i < n; ++i) {
-            float s = 0;
-            if (layer.wave == SynthWave::NOISE) {
-                s = noise.Next();
-            } else if (layer.wave == SynthWave::STEP_NOISE) {
+        std::fill(tmp, tmp + CONTROL_BLOCK, 0.0f);
+        if (layer.wave == SynthWave::NOISE) {
+            for (int i = 0; i < CONTROL_BLOCK; ++i) tmp[i] = noise.Next();
+        } else if (layer.wave == SynthWave::STEP_NOISE) {
+            for (int i = 0; i < n; ++i) {
                 v.phase[0] += dt;
                 if (v.phase[0] >= 1.0f) v.phase[0] -= 1.0f, v.held = noise.Next();
-                s = v.held;
-            } else {
-                for (int u = 0; u < unison; ++u) {
-                    float inc = dt * v.detune[u];
-                    float ph = v.phase[u];
-                    if (fmIndex != 0) {
-                        ph += fmIndex * synth::FastSine(v.modPhase[u]);
-                        ph -= std::floor(ph);
-                        v.modPhase[u] += inc * layer.fmRatio;
-                        v.modPhase[u] -= std::floor(v.modPhase[u]);
-                    }
-                    switch (layer.wave) {
-                    case SynthWave::SINE: s += synth::FastSine(ph); break;
-                    case SynthWave::TRIANGLE: s += synth::Triangle(ph); break;
-                    case SynthWave::SQUARE: s += synth::Square(ph, inc, layer.duty); break;
-                    default: s += synth::Saw(ph, inc); break;
-                    }
-                    v.phase[u] += inc;
-                    if (v.phase[u] >= 1.0f) v.phase[u] -= 1.0f;
-                }
+                tmp[i] = v.held;
             }
-            if (layer.filter != SynthFilterType::NONE) {
-                float lo, band, hi;
-                svf.Tick(s, lo, band, hi);
-                s = layer.filter == SynthFilterType::LOWPASS ? lo : layer.filter == SynthFilterType::HIGHPASS ? hi : band;
-            }
-            if (layer.drive > 0) s = synth::Saturate(s * (1.0f + 8.0f * layer.drive)) / (1.0f + layer.drive);
-            float level = amp0 + (amp1 - amp0) * (static_cast<float>(i) / n);
-            if (layer.tremoloDepth > 0) {
-                float m = 0.5f - 0.5f * synth::FastSine(tremoloPhase + 0.25f);
+        } else {
+            const float fmIndex = layer.fmRatio > 0 ? layer.fmIndex.At(tm, false) / (2 * synth::PI) : 0.0f;
+            for (int u = 0; u < unison; ++u) Oscillate(layer, v, u, dt * v.detune[u], fmIndex, tmp, n);
+        }
+        if (layer.filter != SynthFilterType::NONE) {
+            svf.SetUp(layer.cutoff.At(tm, true), layer.resonance, sr);
+            Filter(svf, layer.filter, tmp);
+        }
+        if (layer.drive > 0) {
+            const float pre = 1.0f + 8.0f * layer.drive, post = 1.0f / (1.0f + layer.drive);
+            for (int i = 0; i < CONTROL_BLOCK; ++i) tmp[i] = synth::Saturate(tmp[i] * pre) * post;
+        }
+        const float amp0 = Level(layer, t0) * layer.gain * unisonGain;
+        const float levelStep = (Level(layer, t1) * layer.gain * unisonGain - amp0) / static_cast<float>(n);
+        if (layer.tremoloDepth > 0) {
+            const float step = layer.tremoloRate / sr;
+            for (int i = 0; i < CONTROL_BLOCK; ++i) {
+                float m = 0.5f - 0.5f * synth::FastSine(tremoloPhase + 0.25f + step * static_cast<float>(i));
                 if (layer.tremoloPulse) m = m * m * m * m;
-                level *= 1.0f - layer.tremoloDepth * (1.0f - m);
-                tremoloPhase += tremoloStep;
-                if (tremoloPhase >= 1.0f) tremoloPhase -= 1.0f;
+                tmp[i] *= 1.0f - layer.tremoloDepth * (1.0f - m);
             }
-            float* frame = dst + static_cast<std::size_t>(firstFrame + block + i) * 2;
-            frame[0] += s * level * panL;
-            frame[1] += s * level * panR;
+            tremoloPhase = synth::Wrap(tremoloPhase + step * static_cast<float>(n));
+        }
+        float* dst = out.samples.data() + static_cast<std::size_t>(firstFrame + block) * 2;
+        for (int i = 0; i < n; ++i) {
+            float sample = tmp[i] * (amp0 + levelStep * static_cast<float>(i));
+            dst[i * 2] += sample * panL;
+            dst[i * 2 + 1] += sample * panR;
         }
     }
 }

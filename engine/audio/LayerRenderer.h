@@ -12,6 +12,7 @@ namespace vx {
 
 struct StereoBuffer {
     std::vector<float> samples; // L, R, L, R …
+    float scale = 1.0f;         // the level at which the samples are meant to be heard
     int Frames() const { return static_cast<int>(samples.size() / 2); }
     void Resize(int frames) { samples.assign(static_cast<std::size_t>(frames) * 2, 0.0f); }
 };

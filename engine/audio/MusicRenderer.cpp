@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/SynthWorkers.h"
 
 namespace vx {
 
@@ -19,9 +22,8 @@ void AddInto(StereoBuffer& to, const StereoBuffer& from, int offsetFrames, float
 
 SynthLayer MusicRenderer::NoteLayer(const MusicScore& score, const SynthInstrument& inst, const ScoreNote& note) {
     SynthLayer layer = inst.layer;
-    layer.start = static_cast<float>(note.step) * score.StepSeconds();
+    layer.start = 0;
     layer.gain *= note.velocity;
-    layer.seed = inst.layer.seed + static_cast<std::uint32_t>(note.step) * 131u;
     if (inst.drum) return layer; // its own pitch and length
     float gate = static_cast<float>(note.steps) * score.StepSeconds();
     layer.length = gate + layer.release;
@@ -33,30 +35,6 @@ SynthLayer MusicRenderer::NoteLayer(const MusicScore& score, const SynthInstrume
             layer.pitch.Add(t, note.frequency * std::pow(2.0f, semitones / 12.0f));
     }
     return layer;
-}
-
-MusicRenderer::Rendered MusicRenderer::RenderPattern(const MusicScore& score, const ScorePattern& pattern) {
-    float end = score.PatternSeconds(pattern);
-    for (const ScoreTrack& track : pattern.tracks)
-        for (const ScoreNote& note : track.notes) {
-            SynthLayer l = NoteLayer(score, score.instruments[static_cast<std::size_t>(track.instrument)], note);
-            end = std::max(end, l.start + l.length);
-        }
-    Rendered out;
-    out.dry.Resize(ToFrames(end) + 1);
-    out.send.Resize(out.dry.Frames());
-    StereoBuffer trackBuffer;
-    for (const ScoreTrack& track : pattern.tracks) {
-        const SynthInstrument& inst = score.instruments[static_cast<std::size_t>(track.instrument)];
-        trackBuffer.Resize(out.dry.Frames());
-        for (const ScoreNote& note : track.notes) {
-            SynthLayer l = NoteLayer(score, inst, note);
-            if (l.length > 0) LayerRenderer::Render(l, trackBuffer);
-        }
-        AddInto(out.dry, trackBuffer, 0, 1.0f);
-        if (inst.layer.echo > 0) AddInto(out.send, trackBuffer, 0, inst.layer.echo);
-    }
-    return out;
 }
 
 void MusicRenderer::Echo(const MusicScore& score, const StereoBuffer& send, StereoBuffer& out) {
@@ -79,37 +57,94 @@ void MusicRenderer::Echo(const MusicScore& score, const StereoBuffer& send, Ster
     }
 }
 
+MusicRenderer::NoteKey MusicRenderer::KeyOf(const MusicScore& score, const ScoreTrack& track, const ScoreNote& note) {
+    bool drum = score.instruments[static_cast<std::size_t>(track.instrument)].drum;
+    return NoteKey{track.instrument, drum ? 0 : note.steps, note.frequency, note.velocity};
+}
+
+void MusicRenderer::RenderNotes(const MusicScore& score, Notes& notes) {
+    std::vector<std::pair<SynthLayer, StereoBuffer*>> toRender;
+    for (int p : score.sequence)
+        for (const ScoreTrack& track : score.patterns[static_cast<std::size_t>(p)].tracks)
+            for (const ScoreNote& note : track.notes) {
+                auto [found, isNew] = notes.try_emplace(KeyOf(score, track, note));
+                if (!isNew) continue;
+                SynthLayer layer =
+                    NoteLayer(score, score.instruments[static_cast<std::size_t>(track.instrument)], note);
+                found->second.Resize(ToFrames(layer.length) + 1);
+                toRender.emplace_back(std::move(layer), &found->second);
+            }
+    SynthWorkers::For(toRender.size(),
+                      [&](std::size_t i) { LayerRenderer::Render(toRender[i].first, *toRender[i].second); });
+}
+
+MusicRenderer::Buses MusicRenderer::RenderPattern(const MusicScore& score, const ScorePattern& pattern,
+                                                  const Notes& notes) {
+    int frames = ToFrames(score.PatternSeconds(pattern));
+    for (const ScoreTrack& track : pattern.tracks)
+        for (const ScoreNote& note : track.notes)
+            frames = std::max(frames, ToFrames(static_cast<float>(note.step) * score.StepSeconds()) +
+                                          notes.at(KeyOf(score, track, note)).Frames());
+    Buses out;
+    out.dry.Resize(frames);
+    out.send.Resize(frames);
+    for (const ScoreTrack& track : pattern.tracks) {
+        float echo = score.instruments[static_cast<std::size_t>(track.instrument)].layer.echo;
+        for (const ScoreNote& note : track.notes) {
+            const StereoBuffer& sound = notes.at(KeyOf(score, track, note));
+            int frame = ToFrames(static_cast<float>(note.step) * score.StepSeconds());
+            AddInto(out.dry, sound, frame, 1.0f);
+            if (echo > 0) AddInto(out.send, sound, frame, echo);
+        }
+    }
+    return out;
+}
+
 StereoBuffer MusicRenderer::Render(const MusicScore& score) {
     const int songFrames = ToFrames(score.Seconds());
     if (songFrames <= 0) return {};
-    std::vector<Rendered> rendered(score.patterns.size());
-    std::vector<bool> done(score.patterns.size(), false);
-    int tail = 0;
+    Notes notes;
+    RenderNotes(score, notes);
+    // Every distinct pattern once, side by side (each writes only its own buses).
+    std::map<int, Buses> patterns;
+    for (int p : score.sequence) patterns.try_emplace(p);
+    std::vector<std::pair<const int, Buses>*> toBuild;
+    for (auto& entry : patterns) toBuild.push_back(&entry);
+    SynthWorkers::For(toBuild.size(), [&](std::size_t i) {
+        toBuild[i]->second = RenderPattern(score, score.patterns[static_cast<std::size_t>(toBuild[i]->first)], notes);
+    });
+    int end = songFrames;
+    float at = 0;
     for (int p : score.sequence) {
-        auto i = static_cast<std::size_t>(p);
-        if (!done[i]) rendered[i] = RenderPattern(score, score.patterns[i]), done[i] = true;
-        tail = std::max(tail, rendered[i].dry.Frames() - ToFrames(score.PatternSeconds(score.patterns[i])));
+        end = std::max(end, ToFrames(at) + patterns[p].dry.Frames());
+        at += score.PatternSeconds(score.patterns[static_cast<std::size_t>(p)]);
     }
     int echoTail = 0;
     if (score.echoFeedback > 0 && score.echoMix > 0) {
         float repeats = std::log(0.001f) / std::log(std::max(score.echoFeedback, 0.01f));
         echoTail = ToFrames(std::min(8.0f, (repeats + 1) * score.echoBeats * 60.0f / score.tempo));
     }
-    StereoBuffer dry, send;
-    dry.Resize(songFrames + tail + echoTail);
-    send.Resize(dry.Frames());
-    float at = 0;
+    Buses song;
+    song.dry.Resize(end + echoTail);
+    song.send.Resize(echoTail > 0 ? song.dry.Frames() : 0);
+    at = 0;
     for (int p : score.sequence) {
-        auto i = static_cast<std::size_t>(p);
-        AddInto(dry, rendered[i].dry, ToFrames(at), 1.0f);
-        AddInto(send, rendered[i].send, ToFrames(at), 1.0f);
-        at += score.PatternSeconds(score.patterns[i]);
+        AddInto(song.dry, patterns[p].dry, ToFrames(at), 1.0f);
+        if (echoTail > 0) AddInto(song.send, patterns[p].send, ToFrames(at), 1.0f);
+        at += score.PatternSeconds(score.patterns[static_cast<std::size_t>(p)]);
     }
-    if (echoTail > 0) Echo(score, send, dry);
+    if (echoTail > 0) Echo(score, song.send, song.dry);
+    return FoldIntoLoop(song.dry, songFrames);
+}
 
+StereoBuffer MusicRenderer::FoldIntoLoop(const StereoBuffer& piece, int frames) {
     StereoBuffer loop;
-    loop.Resize(songFrames);
-    for (std::size_t i = 0; i < dry.samples.size(); ++i) loop.samples[i % loop.samples.size()] += dry.samples[i];
+    loop.Resize(frames);
+    const std::size_t period = loop.samples.size();
+    for (std::size_t from = 0; from < piece.samples.size(); from += period) {
+        std::size_t n = std::min(period, piece.samples.size() - from);
+        for (std::size_t i = 0; i < n; ++i) loop.samples[i] += piece.samples[from + i];
+    }
     return loop;
 }
 

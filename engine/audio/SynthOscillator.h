@@ -10,33 +10,35 @@ namespace vx::synth {
 
 constexpr float PI = 3.14159265358979f;
 
+/// The fractional part, 0 … 1, also for negative values (without a library call).
+inline float Wrap(float phase) {
+    float p = phase - static_cast<float>(static_cast<int>(phase));
+    return p + static_cast<float>(p < 0.0f);
+}
+
 /// sin(2π·phase) for any phase, to about 0.1 %.
 inline float FastSine(float phase) {
-    float p = phase - std::floor(phase);          // 0 … 1
-    float x = (p < 0.5f ? p : p - 1.0f) * 2 * PI; // -π … π
+    float p = Wrap(phase);                        // 0 … 1
+    float x = (p - static_cast<float>(p >= 0.5f)) * 2 * PI; // -π … π
     float y = 1.27323954f * x - 0.405284735f * x * std::fabs(x);
     return 0.225f * (y * std::fabs(y) - y) + y;
 }
 
 /// Smooths the jump of a wave at phase 0 (polynomial band-limited step).
+/// Written without branches so that loops over it can use vector instructions.
 inline float PolyBlep(float t, float dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1.0f;
-    }
-    if (t > 1.0f - dt) {
-        t = (t - 1.0f) / dt;
-        return t * t + t + t + 1.0f;
-    }
-    return 0.0f;
+    float a = t / dt;                   // just after the jump
+    float b = (t - 1.0f) / dt;          // just before it
+    float after = a + a - a * a - 1.0f;
+    float before = b * b + b + b + 1.0f;
+    return after * static_cast<float>(t < dt) + before * static_cast<float>(t > 1.0f - dt);
 }
 
 inline float Saw(float t, float dt) { return 2.0f * t - 1.0f - PolyBlep(t, dt); }
 
 inline float Square(float t, float dt, float duty) {
-    float v = t < duty ? 1.0f : -1.0f;
-    float t2 = t + 1.0f - duty;
-    t2 -= std::floor(t2);
+    float v = 2.0f * static_cast<float>(t < duty) - 1.0f;
+    float t2 = Wrap(t + 1.0f - duty);
     return v + PolyBlep(t, dt) - PolyBlep(t2, dt) - (2.0f * duty - 1.0f); // without the offset
 }
 
