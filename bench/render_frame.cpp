@@ -24,11 +24,11 @@ constexpr int WIDTH = 1920, HEIGHT = 1080, COLUMNS = 60, ROWS = 34, SPRITES = 50
 
 std::shared_ptr<const vx::Tile> MakeTile(const std::string& name, const std::string& body) {
     std::string error;
-    auto sheet = vx::SpriteSheet::FromSvg(
-        "bench/" + name + ".svg",
-        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64' data-pixels-per-unit='64' data-pivot='0 0'>" +
-            body + "</svg>",
-        error);
+    auto sheet = vx::SpriteSheet::FromSvg("bench/" + name + ".svg",
+                                          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64' "
+                                          "data-pixels-per-unit='64' data-pivot='0 0'>" +
+                                              body + "</svg>",
+                                          error);
     if (!sheet) std::fprintf(stderr, "%s\n", error.c_str());
     auto tile = std::make_shared<vx::Tile>();
     tile->sprite = vx::Sprite::Create(sheet, *sheet->Find(""), "bench/" + name + ".svg");
@@ -52,10 +52,14 @@ void BM_Render_TilemapAndSprites(benchmark::State& state) {
     cam->AddComponent<vx::Camera>()->orthographicSize = ROWS / 2.0f;
 
     const std::shared_ptr<const vx::Tile> tiles[] = {
-        MakeTile("wall", "<rect width='64' height='64' fill='#31466f'/><rect x='4' y='4' width='56' height='56' rx='6' "
-                         "fill='#3f4d73' stroke='#1d2c4d' stroke-width='3'/><circle cx='12' cy='12' r='3' fill='#6d7fa6'/>"),
-        MakeTile("floor", "<rect width='64' height='64' fill='#3a4a70'/><rect width='64' height='10' fill='#ffcf4d'/>"
-                          "<path d='M0 10 L10 0 L24 0 L14 10 Z M32 10 L42 0 L56 0 L46 10 Z' fill='#0d1630'/>"),
+        MakeTile(
+            "wall",
+            "<rect width='64' height='64' fill='#31466f'/><rect x='4' y='4' width='56' height='56' rx='6' "
+            "fill='#3f4d73' stroke='#1d2c4d' stroke-width='3'/><circle cx='12' cy='12' r='3' "
+            "fill='#6d7fa6'/>"),
+        MakeTile("floor",
+                 "<rect width='64' height='64' fill='#3a4a70'/><rect width='64' height='10' fill='#ffcf4d'/>"
+                 "<path d='M0 10 L10 0 L24 0 L14 10 Z M32 10 L42 0 L56 0 L46 10 Z' fill='#0d1630'/>"),
         MakeTile("pipe", "<rect width='64' height='64' fill='#26385c'/><rect y='22' width='64' height='20' "
                          "fill='#6d7fa6'/><rect y='22' width='64' height='5' fill='#a9b8d6'/>"),
     };
@@ -63,7 +67,8 @@ void BM_Render_TilemapAndSprites(benchmark::State& state) {
     auto* map = mapObject->AddComponent<vx::Tilemap>();
     mapObject->AddComponent<vx::TilemapRenderer>()->sortingLayerName = "Background";
     for (int y = 0; y < ROWS && withMap; ++y)
-        for (int x = 0; x < COLUMNS; ++x) map->SetTile({x, y}, tiles[(x * 7 + y * 3) % 3]);
+        for (int x = 0; x < COLUMNS; ++x)
+            map->SetTile({x, y}, tiles[(x * 7 + y * 3) % 3]);
 
     const char* frames[] = {"art/level/blueprint_walk_0.svg", "art/level/blueprint_walk_1.svg",
                             "art/level/blueprint_walk_2.svg", "art/level/blueprint_walk_3.svg"};

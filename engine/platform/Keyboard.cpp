@@ -6,14 +6,18 @@ namespace vx {
 
 namespace {
 constexpr std::string_view NAMES[] = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W",
-    "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Enter", "Escape", "Backspace", "Tab",
-    "Left", "Right", "Up", "Down", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Shift", "Ctrl", "Alt", "Plus", "Minus"};
+    "A",    "B",   "C",     "D",     "E",     "F",      "G",         "H",   "I",    "J",     "K",
+    "L",    "M",   "N",     "O",     "P",     "Q",      "R",         "S",   "T",    "U",     "V",
+    "W",    "X",   "Y",     "Z",     "0",     "1",      "2",         "3",   "4",    "5",     "6",
+    "7",    "8",   "9",     "Space", "Enter", "Escape", "Backspace", "Tab", "Left", "Right", "Up",
+    "Down", "F1",  "F2",    "F3",    "F4",    "F5",     "F6",        "F7",  "F8",   "F9",    "F10",
+    "F11",  "F12", "Shift", "Ctrl",  "Alt",   "Plus",   "Minus"};
 static_assert(std::size(NAMES) == static_cast<std::size_t>(Key::COUNT), "a name for every key");
 } // namespace
 
-bool Keyboard::AnyDown() const { return std::find(down_.begin(), down_.end(), true) != down_.end(); }
+bool Keyboard::AnyDown() const {
+    return std::find(down_.begin(), down_.end(), true) != down_.end();
+}
 
 std::optional<Key> Keyboard::FromName(std::string_view name) {
     for (std::size_t i = 0; i < std::size(NAMES); ++i)
@@ -45,7 +49,8 @@ void Keyboard::Release(Key key) {
 }
 
 void Keyboard::ReleaseAll() {
-    for (std::size_t i = 0; i < KEYS; ++i) Release(static_cast<Key>(i));
+    for (std::size_t i = 0; i < KEYS; ++i)
+        Release(static_cast<Key>(i));
 }
 
 } // namespace vx

@@ -56,7 +56,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return {s.x * 0.5f + fromCentre.x, s.y * 0.5f + fromCentre.y, world.z - eye.z};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const { return {ScreenToWorldPoint({screen, 0}), {0, 0, 1}}; }
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    return {ScreenToWorldPoint({screen, 0}), {0, 0, 1}};
+}
 
 Affine2 Camera::WorldToScreen() const {
     const Vec2 s = ScreenSize();

@@ -48,7 +48,8 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     // Document scale: within the device's limit and above a few pixels.
     float wanted = pixelsPerUnit / std::max(1e-6f, std::min(perUser.x, perUser.y));
     if (!std::isfinite(wanted) || wanted <= 0) wanted = SMALLEST_SIDE / longest;
-    wanted = std::clamp(wanted, SMALLEST_SIDE / longest, std::max(SMALLEST_SIDE, float(MaxTextureSize())) / longest);
+    wanted = std::clamp(wanted, SMALLEST_SIDE / longest,
+                        std::max(SMALLEST_SIDE, float(MaxTextureSize())) / longest);
 
     std::vector<CachedSheet>& cached = sheets_[sheet.Path()];
     ++useCounter_;
@@ -73,7 +74,9 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     made.texture = CreateSvgTexture(sheet.Svg(), fit, error);
     if (!made.texture) {
         failedSheets_[sheet.Path()] = true;
-        if (log_) log_->Report(sheet.Path() + ": cannot be drawn: " + (error.empty() ? "the rasteriser failed" : error));
+        if (log_)
+            log_->Report(sheet.Path() +
+                         ": cannot be drawn: " + (error.empty() ? "the rasteriser failed" : error));
         return {};
     }
     // The rasteriser scales the document uniformly to fit: the smaller of the two ratios.
@@ -103,7 +106,8 @@ void RenderDevice::MakeRoom(std::vector<CachedSheet>& cached) {
 
 void RenderDevice::ForgetSheetTextures() {
     for (auto& [path, list] : sheets_)
-        for (CachedSheet& c : list) DestroyTexture(c.texture.texture);
+        for (CachedSheet& c : list)
+            DestroyTexture(c.texture.texture);
     sheets_.clear();
     failedSheets_.clear();
     madeFrames_.clear();

@@ -43,7 +43,9 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr float XMax() const { return x + width; }
     constexpr float YMax() const { return y + height; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -85,7 +87,8 @@ public:
 
     // Drawing, in the order of the calls.
     /// Triangles (three indices each) of a texture (0: solid colour), blended over what is there.
-    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
     /// A solid, axis-aligned rectangle blended over what is there.
     virtual void FillRect(const Rect& rect, Color color) = 0;
 

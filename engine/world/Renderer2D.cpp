@@ -56,7 +56,8 @@ std::vector<WorldRenderer*> Renderer2D::DrawOrder(Engine& engine, const SortingL
     });
     std::vector<WorldRenderer*> out;
     out.reserve(sorted.size());
-    for (const Sorted& s : sorted) out.push_back(s.renderer);
+    for (const Sorted& s : sorted)
+        out.push_back(s.renderer);
     return out;
 }
 
@@ -69,8 +70,13 @@ void Renderer2D::Draw(Engine& engine) {
     device->Clear(camera ? camera->backgroundColor : NO_CAMERA_COLOR);
     const PixelSize out = device->OutputSize();
     if (camera) {
-        DrawContext context{*device, *camera, camera->WorldToScreen(), camera->PixelsPerUnit(),
-                            {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)}, vertices_, indices_};
+        DrawContext context{*device,
+                            *camera,
+                            camera->WorldToScreen(),
+                            camera->PixelsPerUnit(),
+                            {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)},
+                            vertices_,
+                            indices_};
         for (WorldRenderer* r : DrawOrder(engine, Layers(engine))) {
             vertices_.clear();
             indices_.clear();
@@ -79,8 +85,9 @@ void Renderer2D::Draw(Engine& engine) {
         }
     }
     std::vector<ScreenOverlay*> overlays = ActiveInHierarchy<ScreenOverlay>(engine.GetWorld());
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        return a->OverlayOrder() < b->OverlayOrder();
+    });
     for (ScreenOverlay* o : overlays) {
         o->DrawOverlay(*device);
         ++stats_.overlays;

@@ -21,7 +21,8 @@ std::shared_ptr<const SortingLayers> SortingLayers::LoadAsset(AssetLibrary& asse
     for (std::size_t i = 0; i < j["layers"].size(); ++i) {
         const Json& name = j["layers"][i];
         const std::string place = path + ": layers[" + std::to_string(i) + "]";
-        if (!name.is_string() || name.get<std::string>().empty()) return error = place + ": expected a layer name", nullptr;
+        if (!name.is_string() || name.get<std::string>().empty())
+            return error = place + ": expected a layer name", nullptr;
         if (layers->IndexOf(name.get<std::string>()) >= 0)
             return error = place + ": \"" + name.get<std::string>() + "\" is named twice", nullptr;
         layers->names_.push_back(name.get<std::string>());

@@ -4,11 +4,13 @@
 
 namespace vx {
 
-std::shared_ptr<const Sprite> Sprite::LoadAsset(AssetLibrary& assets, const std::string& path, std::string& error) {
+std::shared_ptr<const Sprite> Sprite::LoadAsset(AssetLibrary& assets, const std::string& path,
+                                                std::string& error) {
     const std::size_t hash = path.find('#');
     const std::string file = path.substr(0, hash);
     const std::string fragment = hash == std::string::npos ? std::string() : path.substr(hash + 1);
-    if (!file.ends_with(".svg")) return error = path + ": a sprite is an .svg picture (\"art/x.svg#name\")", nullptr;
+    if (!file.ends_with(".svg"))
+        return error = path + ": a sprite is an .svg picture (\"art/x.svg#name\")", nullptr;
     auto sheet = assets.Load<SpriteSheet>(file); // reports its own errors
     if (!sheet) return error = path + ": the picture cannot be read", nullptr;
     const SpriteSheet::Region* region = sheet->Find(fragment);

@@ -20,7 +20,8 @@ class AssetLibrary;
 
 class Sprite {
 public:
-    static std::shared_ptr<const Sprite> LoadAsset(AssetLibrary& assets, const std::string& path, std::string& error);
+    static std::shared_ptr<const Sprite> LoadAsset(AssetLibrary& assets, const std::string& path,
+                                                   std::string& error);
     /// A sprite of a sheet made in code; `path` is what Path() reports.
     static std::shared_ptr<const Sprite> Create(std::shared_ptr<const SpriteSheet> sheet,
                                                 const SpriteSheet::Region& region, std::string path);
@@ -40,7 +41,9 @@ public:
     const SpriteBorder& Border() const { return region_.border; }
 
     /// Size in world units.
-    Vec2 Size() const { return {region_.rect.width / region_.pixelsPerUnit, region_.rect.height / region_.pixelsPerUnit}; }
+    Vec2 Size() const {
+        return {region_.rect.width / region_.pixelsPerUnit, region_.rect.height / region_.pixelsPerUnit};
+    }
     /// The border in world units.
     SpriteBorder BorderInUnits() const;
     /// The sprite's rectangle in texture coordinates (0..1 from the top left) of its

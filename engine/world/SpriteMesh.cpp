@@ -74,25 +74,34 @@ void SpriteMesh::Append(const SpriteMeshInput& in, const Affine2& toScreen, std:
             const int first = static_cast<int>(vertices.size());
             vertices.push_back({toScreen.Apply({x.start, y.start}), in.color, {u0, v0}});
             vertices.push_back({toScreen.Apply({x.start + x.length, y.start}), in.color, {u1, v0}});
-            vertices.push_back({toScreen.Apply({x.start + x.length, y.start + y.length}), in.color, {u1, v1}});
+            vertices.push_back(
+                {toScreen.Apply({x.start + x.length, y.start + y.length}), in.color, {u1, v1}});
             vertices.push_back({toScreen.Apply({x.start, y.start + y.length}), in.color, {u0, v1}});
-            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+            for (int i : {0, 1, 2, 0, 2, 3})
+                indices.push_back(first + i);
         }
     }
 }
 
 void FieldCodec<SpriteDrawMode>::Read(const Json& j, SpriteDrawMode& v, const FieldReader& r) {
-    if (j == "simple") v = SpriteDrawMode::SIMPLE;
-    else if (j == "sliced") v = SpriteDrawMode::SLICED;
-    else if (j == "tiled") v = SpriteDrawMode::TILED;
-    else r.Error("expected \"simple\", \"sliced\" or \"tiled\", found " + DescribeJson(j));
+    if (j == "simple")
+        v = SpriteDrawMode::SIMPLE;
+    else if (j == "sliced")
+        v = SpriteDrawMode::SLICED;
+    else if (j == "tiled")
+        v = SpriteDrawMode::TILED;
+    else
+        r.Error("expected \"simple\", \"sliced\" or \"tiled\", found " + DescribeJson(j));
 }
 
 Json FieldCodec<SpriteDrawMode>::Write(const SpriteDrawMode& v, const FieldWriter&) {
     switch (v) {
-    case SpriteDrawMode::SLICED: return "sliced";
-    case SpriteDrawMode::TILED: return "tiled";
-    default: return "simple";
+    case SpriteDrawMode::SLICED:
+        return "sliced";
+    case SpriteDrawMode::TILED:
+        return "tiled";
+    default:
+        return "simple";
     }
 }
 

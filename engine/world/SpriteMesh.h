@@ -17,8 +17,8 @@ enum class SpriteDrawMode { SIMPLE, SLICED, TILED };
 
 struct SpriteMeshInput {
     const Sprite* sprite = nullptr;
-    Rect uv;                  // the sprite on its texture (Sprite::TextureRect)
-    Rect rect;                // where to draw, in local units, y up
+    Rect uv;   // the sprite on its texture (Sprite::TextureRect)
+    Rect rect; // where to draw, in local units, y up
     SpriteDrawMode mode = SpriteDrawMode::SIMPLE;
     float unitsPerPixel = 0.01f; // local units per user unit of the sprite (world: 1 / pixelsPerUnit)
     Color color;

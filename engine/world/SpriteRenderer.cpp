@@ -18,7 +18,6 @@ Rect SpriteRenderer::LocalRect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-
 void SpriteRenderer::DrawWorld(DrawContext& context) {
     if (!sprite || !sprite->Sheet() || color.a <= 0) return;
     const Rect local = LocalRect();

@@ -17,11 +17,11 @@ class SpriteRenderer : public SpriteTarget, public WorldRenderer {
 public:
     // Fields.
     std::shared_ptr<const Sprite> sprite;
-    Color color;                 // multiplies the picture; alpha 0 draws nothing
-    bool flipX = false;          // mirrored left to right
-    bool flipY = false;          // mirrored top to bottom
+    Color color;        // multiplies the picture; alpha 0 draws nothing
+    bool flipX = false; // mirrored left to right
+    bool flipY = false; // mirrored top to bottom
     SpriteDrawMode drawMode = SpriteDrawMode::SIMPLE;
-    Vec2 size{1, 1};             // drawing size in local units, for sliced and tiled
+    Vec2 size{1, 1}; // drawing size in local units, for sliced and tiled
 
     // Sprite.
     void SetSprite(std::shared_ptr<const Sprite> newSprite) override { sprite = std::move(newSprite); }

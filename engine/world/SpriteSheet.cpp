@@ -31,9 +31,13 @@ template <class Visit> bool ScanTags(std::string_view text, Visit visit) {
             continue;
         }
         std::size_t p = i + 1, end = text.size();
-        auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.'; };
+        auto isName = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' ||
+                   c == '.';
+        };
         std::size_t nameStart = p;
-        while (p < end && isName(text[p])) ++p;
+        while (p < end && isName(text[p]))
+            ++p;
         std::string name(text.substr(nameStart, p - nameStart));
         Attributes attributes;
         while (p < end && text[p] != '>') {
@@ -42,13 +46,16 @@ template <class Visit> bool ScanTags(std::string_view text, Visit visit) {
                 continue;
             }
             std::size_t keyStart = p;
-            while (p < end && isName(text[p])) ++p;
+            while (p < end && isName(text[p]))
+                ++p;
             if (p == keyStart) return false;
             std::string key(text.substr(keyStart, p - keyStart));
-            while (p < end && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+            while (p < end && std::isspace(static_cast<unsigned char>(text[p])))
+                ++p;
             if (p >= end || text[p] != '=') return false;
             ++p;
-            while (p < end && std::isspace(static_cast<unsigned char>(text[p]))) ++p;
+            while (p < end && std::isspace(static_cast<unsigned char>(text[p])))
+                ++p;
             if (p >= end || (text[p] != '"' && text[p] != '\'')) return false;
             char quote = text[p++];
             std::size_t close = text.find(quote, p);
@@ -97,7 +104,8 @@ struct RegionDefaults {
 };
 
 /// Reads data-pivot, data-pixels-per-unit and data-border onto a region; false with `error`.
-bool ReadRegionData(const Attributes& a, const std::string& where, SpriteSheet::Region& region, std::string& error) {
+bool ReadRegionData(const Attributes& a, const std::string& where, SpriteSheet::Region& region,
+                    std::string& error) {
     std::vector<float> v;
     if (auto it = a.find("data-pivot"); it != a.end()) {
         if (!ParseNumbers(it->second, v, 2)) return error = where + ": data-pivot must be two numbers", false;
@@ -110,7 +118,8 @@ bool ReadRegionData(const Attributes& a, const std::string& where, SpriteSheet::
     }
     if (auto it = a.find("data-border"); it != a.end()) {
         if (!ParseNumbers(it->second, v, 4) || v[0] < 0 || v[1] < 0 || v[2] < 0 || v[3] < 0)
-            return error = where + ": data-border must be four numbers of 0 or more (left bottom right top)", false;
+            return error = where + ": data-border must be four numbers of 0 or more (left bottom right top)",
+                   false;
         region.border = {v[0], v[1], v[2], v[3]};
         if (v[0] + v[2] > region.rect.width || v[1] + v[3] > region.rect.height)
             return error = where + ": data-border is wider than the sprite", false;
@@ -197,7 +206,8 @@ struct SheetParser {
             std::vector<float> vb;
             auto box = a.find("viewBox");
             if (box == a.end() || !ParseNumbers(box->second, vb, 4) || vb[2] <= 0 || vb[3] <= 0)
-                return error = where + ": viewBox must be four numbers with a positive width and height", false;
+                return error = where + ": viewBox must be four numbers with a positive width and height",
+                       false;
             auto r = Defaults(id->second, {vb[0] - origin.x, vb[1] - origin.y, vb[2], vb[3]});
             if (!ReadRegionData(a, where, r, error)) return false;
             sheet.regions_.push_back(std::move(r));
@@ -217,21 +227,23 @@ struct SheetParser {
         std::vector<std::string> names;
         if (auto n = root.find("data-grid-names"); n != root.end()) {
             std::istringstream words(n->second);
-            for (std::string word; words >> word;) names.push_back(word);
+            for (std::string word; words >> word;)
+                names.push_back(word);
             if (names.size() > static_cast<std::size_t>(columns * rows))
                 return Fail("<svg> data-grid-names names more cells than the grid has");
         }
         sheet.gridStart_ = sheet.regions_.size();
         for (int i = 0; i < columns * rows; ++i) {
             std::string name = i < static_cast<int>(names.size()) ? names[i] : std::to_string(i);
-            sheet.regions_.push_back(
-                Defaults(std::move(name), {(i % columns) * cell[0], (i / columns) * cell[1], cell[0], cell[1]}));
+            sheet.regions_.push_back(Defaults(
+                std::move(name), {(i % columns) * cell[0], (i / columns) * cell[1], cell[0], cell[1]}));
         }
         return true;
     }
 };
 
-std::shared_ptr<const SpriteSheet> SpriteSheet::FromSvg(std::string path, std::string svg, std::string& error) {
+std::shared_ptr<const SpriteSheet> SpriteSheet::FromSvg(std::string path, std::string svg,
+                                                        std::string& error) {
     auto sheet = std::make_shared<SpriteSheet>();
     sheet->path_ = std::move(path);
     SheetParser parser{*sheet, error, {}, {}};
@@ -247,8 +259,8 @@ const SpriteSheet::Region* SpriteSheet::Find(std::string_view fragment) const {
     // A grid cell by index.
     int index = -1;
     auto [next, ec] = std::from_chars(fragment.data(), fragment.data() + fragment.size(), index);
-    if (gridStart_ != NO_GRID && ec == std::errc() && next == fragment.data() + fragment.size() && index >= 0 &&
-        static_cast<std::size_t>(index) < regions_.size() - gridStart_)
+    if (gridStart_ != NO_GRID && ec == std::errc() && next == fragment.data() + fragment.size() &&
+        index >= 0 && static_cast<std::size_t>(index) < regions_.size() - gridStart_)
         return &regions_[gridStart_ + static_cast<std::size_t>(index)];
     return nullptr;
 }

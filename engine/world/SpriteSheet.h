@@ -43,7 +43,7 @@ public:
     /// One sprite's place in the picture.
     struct Region {
         std::string name;
-        Rect rect;          // user units, origin at the picture's top left, y down
+        Rect rect; // user units, origin at the picture's top left, y down
         Vec2 pivot{0.5f, 0.5f};
         float pixelsPerUnit = 100;
         SpriteBorder border;
@@ -74,8 +74,8 @@ private:
     float docWidth_ = 0, docHeight_ = 0;
     Vec2 docPerUser_{1, 1}, userOrigin_;
     Region whole_;
-    std::vector<Region> regions_; // views, then grid cells
-    std::size_t gridStart_ = NO_GRID;  // index of the first grid cell in regions_
+    std::vector<Region> regions_;     // views, then grid cells
+    std::size_t gridStart_ = NO_GRID; // index of the first grid cell in regions_
     static constexpr std::size_t NO_GRID = static_cast<std::size_t>(-1);
 };
 

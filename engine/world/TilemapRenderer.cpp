@@ -10,7 +10,9 @@ namespace vx {
 VX_REGISTER_COMPONENT(TilemapRenderer)
 
 namespace {
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 } // namespace
 
 void TilemapRenderer::DrawWorld(DrawContext& context) {
@@ -28,7 +30,8 @@ void TilemapRenderer::DrawWorld(DrawContext& context) {
 
     TextureId batch = 0;
     auto flush = [&] {
-        if (batch && !context.indices.empty()) context.device.DrawTriangles(batch, context.vertices, context.indices);
+        if (batch && !context.indices.empty())
+            context.device.DrawTriangles(batch, context.vertices, context.indices);
         context.vertices.clear();
         context.indices.clear();
     };
@@ -37,7 +40,8 @@ void TilemapRenderer::DrawWorld(DrawContext& context) {
         if (!sprite || !sprite->Sheet()) return;
         const Color color = Multiply(data.color, map->color);
         if (color.a <= 0) return;
-        const Vec2 at = origin + stepX * static_cast<float>(cell.x) + stepY * static_cast<float>(cell.y) + anchor;
+        const Vec2 at =
+            origin + stepX * static_cast<float>(cell.x) + stepY * static_cast<float>(cell.y) + anchor;
         const Affine2 toScreen = context.worldToScreen * Affine2::Translate(at) * linear;
         const Vec2 size = sprite->Size(), pivot = sprite->Pivot();
         const Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -52,7 +56,8 @@ void TilemapRenderer::DrawWorld(DrawContext& context) {
             flush();
             batch = texture.texture;
         }
-        SpriteMeshInput in{sprite, sprite->TextureRect(texture), local, SpriteDrawMode::SIMPLE, unitsPerPixel, color};
+        SpriteMeshInput in{sprite, sprite->TextureRect(texture), local, SpriteDrawMode::SIMPLE, unitsPerPixel,
+                           color};
         SpriteMesh::Append(in, toScreen, context.vertices, context.indices);
     });
     flush();

@@ -9,12 +9,14 @@
 
 namespace vx {
 
-int WorldRenderer::SortingLayerIndex(const SortingLayers& layers, Diagnostics& log, const Component& self) const {
+int WorldRenderer::SortingLayerIndex(const SortingLayers& layers, Diagnostics& log,
+                                     const Component& self) const {
     int index = layers.IndexOf(sortingLayerName);
     if (index >= 0) return index;
     if (reportedLayer_ != sortingLayerName) {
         reportedLayer_ = sortingLayerName;
-        log.Report(self.Object().PathName() + ": " + self.Type().name + ".sortingLayerName: no sorting layer named \"" + sortingLayerName + "\" in " +
+        log.Report(self.Object().PathName() + ": " + self.Type().name +
+                   ".sortingLayerName: no sorting layer named \"" + sortingLayerName + "\" in " +
                    (layers.Path().empty() ? std::string(SortingLayers::PATH) : layers.Path()) +
                    "; drawn on \"Default\"");
     }
@@ -24,12 +26,14 @@ int WorldRenderer::SortingLayerIndex(const SortingLayers& layers, Diagnostics& l
 Affine2 ObjectToWorld(const SceneObject& object) {
     const Transform& t = object.transform;
     const Vec2 origin = t.TransformPoint({0, 0, 0}).XY();
-    return Affine2::FromAxes(origin, t.TransformPoint({1, 0, 0}).XY() - origin, t.TransformPoint({0, 1, 0}).XY() - origin);
+    return Affine2::FromAxes(origin, t.TransformPoint({1, 0, 0}).XY() - origin,
+                             t.TransformPoint({0, 1, 0}).XY() - origin);
 }
 
 bool MissesScreen(const Rect& local, const Affine2& toScreen, const Rect& screen) {
     const Vec2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.XMax(), local.y}),
-                             toScreen.Apply({local.XMax(), local.YMax()}), toScreen.Apply({local.x, local.YMax()})};
+                             toScreen.Apply({local.XMax(), local.YMax()}),
+                             toScreen.Apply({local.x, local.YMax()})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vec2& c : corners) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);

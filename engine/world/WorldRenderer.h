@@ -25,9 +25,9 @@ class SortingLayers;
 struct DrawContext {
     RenderDevice& device;
     const Camera& camera;
-    Affine2 worldToScreen;     // world x/y to screen pixels
-    float pixelsPerUnit = 1;   // screen pixels per world unit
-    Rect screen;               // the whole screen, for skipping what is outside it
+    Affine2 worldToScreen;         // world x/y to screen pixels
+    float pixelsPerUnit = 1;       // screen pixels per world unit
+    Rect screen;                   // the whole screen, for skipping what is outside it
     std::vector<Vertex>& vertices; // scratch space, empty when a renderer starts
     std::vector<int>& indices;
 };

@@ -27,6 +27,8 @@ void HeadlessDriver::RunSeconds(double seconds) {
     Frames(frames);
 }
 
-bool HeadlessDriver::LoadScene(const std::string& name) { return engine_->Scenes().LoadScene(name); }
+bool HeadlessDriver::LoadScene(const std::string& name) {
+    return engine_->Scenes().LoadScene(name);
+}
 
 } // namespace vx

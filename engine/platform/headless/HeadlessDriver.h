@@ -34,7 +34,8 @@ public:
     /// One frame; the touches set with SetTouches are reported during it, then cleared.
     void Frame();
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
+        for (int i = 0; i < count; ++i)
+            Frame();
     }
     /// Runs frames until `seconds` of real time have passed.
     void RunSeconds(double seconds);

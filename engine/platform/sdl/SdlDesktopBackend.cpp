@@ -23,7 +23,9 @@ struct SdlDesktopBackend::State {
 
 namespace {
 
-double Seconds(Uint64 from, Uint64 to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
+double Seconds(Uint64 from, Uint64 to) {
+    return double(to - from) / double(SDL_GetPerformanceFrequency());
+}
 
 class DesktopSystem : public EngineSystem {
 public:
@@ -92,8 +94,8 @@ bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
     c.videoStarted = true;
     int width = std::max(1, config.width), height = std::max(1, config.height);
     FitToDisplay(width, height);
-    c.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    c.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!c.window) {
         std::fprintf(stderr, "vornex: cannot open a window (%s); try --headless\n", SDL_GetError());
         return false;
@@ -120,7 +122,8 @@ double SdlDesktopBackend::NextFrameSeconds() {
     SdlCanvas& c = *state_->canvas;
     SDL_RenderPresent(c.renderer);
     // A minimised or hidden window shows nothing: wait for an event (at most 0.1 s).
-    if (SDL_GetWindowFlags(c.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_WaitEventTimeout(nullptr, 100);
+    if (SDL_GetWindowFlags(c.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+        SDL_WaitEventTimeout(nullptr, 100);
     // Without vsync (or when it does not hold), sleep out the rest of the refresh period.
     double elapsed = Seconds(state_->lastCounter, SDL_GetPerformanceCounter());
     if (elapsed < state_->frameSeconds - 0.001) SDL_Delay(Uint32((state_->frameSeconds - elapsed) * 1000));

@@ -17,10 +17,12 @@ SdlHeadlessBackend::~SdlHeadlessBackend() = default;
 bool SdlHeadlessBackend::Open(Engine& engine, const BackendConfig& config) {
     frameSeconds_ = config.fixedFrameSeconds;
     if (config.width <= 0 || config.height <= 0) {
-        std::fprintf(stderr, "vornex: the screen must be at least 1x1 pixels, not %dx%d\n", config.width, config.height);
+        std::fprintf(stderr, "vornex: the screen must be at least 1x1 pixels, not %dx%d\n", config.width,
+                     config.height);
         return false;
     }
-    canvas_->surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    canvas_->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (canvas_->surface) canvas_->renderer = SDL_CreateSoftwareRenderer(canvas_->surface);
     if (!canvas_->renderer) {
         std::fprintf(stderr, "vornex: cannot create the off-screen picture (%s)\n", SDL_GetError());

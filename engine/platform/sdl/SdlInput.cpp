@@ -12,31 +12,48 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
-    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::DIGIT_0) + (code - SDLK_0));
-    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::DIGIT_0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     switch (code) {
-    case SDLK_SPACE: return Key::SPACE;
+    case SDLK_SPACE:
+        return Key::SPACE;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::ENTER;
-    case SDLK_ESCAPE: return Key::ESCAPE;
-    case SDLK_BACKSPACE: return Key::BACKSPACE;
-    case SDLK_TAB: return Key::TAB;
-    case SDLK_LEFT: return Key::LEFT;
-    case SDLK_RIGHT: return Key::RIGHT;
-    case SDLK_UP: return Key::UP;
-    case SDLK_DOWN: return Key::DOWN;
+    case SDLK_KP_ENTER:
+        return Key::ENTER;
+    case SDLK_ESCAPE:
+        return Key::ESCAPE;
+    case SDLK_BACKSPACE:
+        return Key::BACKSPACE;
+    case SDLK_TAB:
+        return Key::TAB;
+    case SDLK_LEFT:
+        return Key::LEFT;
+    case SDLK_RIGHT:
+        return Key::RIGHT;
+    case SDLK_UP:
+        return Key::UP;
+    case SDLK_DOWN:
+        return Key::DOWN;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return Key::SHIFT;
+    case SDLK_RSHIFT:
+        return Key::SHIFT;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return Key::CTRL;
+    case SDLK_RCTRL:
+        return Key::CTRL;
     case SDLK_LALT:
-    case SDLK_RALT: return Key::ALT;
+    case SDLK_RALT:
+        return Key::ALT;
     case SDLK_PLUS:
     case SDLK_EQUALS:
-    case SDLK_KP_PLUS: return Key::PLUS;
+    case SDLK_KP_PLUS:
+        return Key::PLUS;
     case SDLK_MINUS:
-    case SDLK_KP_MINUS: return Key::MINUS;
-    default: return std::nullopt;
+    case SDLK_KP_MINUS:
+        return Key::MINUS;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -101,7 +118,8 @@ int SdlInput::FingerFor(long long device, long long finger, bool allocate) {
         return false;
     };
     int id = MOUSE_FINGER + 1;
-    while (inUse(id)) ++id;
+    while (inUse(id))
+        ++id;
     sdlFingers_[key] = id;
     return id;
 }
@@ -128,8 +146,10 @@ bool SdlInput::Handle(const SDL_Event& e, PixelSize screen, float pixelsPerPoint
         const int id = FingerFor(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) return true; // a finger that was down before the window saw it
         const Vec2 at{e.tfinger.x * screen.width, height - e.tfinger.y * height};
-        if (e.type == SDL_FINGERDOWN) Down(id, at);
-        else if (e.type == SDL_FINGERMOTION) Move(id, at);
+        if (e.type == SDL_FINGERDOWN)
+            Down(id, at);
+        else if (e.type == SDL_FINGERMOTION)
+            Move(id, at);
         else {
             Up(id, at);
             sdlFingers_.erase({e.tfinger.touchId, e.tfinger.fingerId}); // a new press is a new touch
@@ -147,7 +167,8 @@ bool SdlInput::Handle(const SDL_Event& e, PixelSize screen, float pixelsPerPoint
         }
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -162,7 +183,8 @@ void SdlInput::CancelAll() {
 std::vector<Touch> SdlInput::Touches() const {
     std::vector<Touch> out;
     out.reserve(fingers_.size());
-    for (const auto& [id, f] : fingers_) out.push_back(f.touch);
+    for (const auto& [id, f] : fingers_)
+        out.push_back(f.touch);
     return out;
 }
 

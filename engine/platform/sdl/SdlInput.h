@@ -45,7 +45,7 @@ private:
     void Up(int id, Vec2 position);
     int FingerFor(long long device, long long finger, bool allocate);
 
-    std::map<int, Finger> fingers_;                    // by engine finger id
+    std::map<int, Finger> fingers_;                             // by engine finger id
     std::map<std::pair<long long, long long>, int> sdlFingers_; // (touch device, finger) → engine id
 };
 

@@ -12,7 +12,9 @@ namespace {
 /// Big enough for any sheet the game draws; keeps one texture under 64 MB.
 constexpr int LARGEST_TEXTURE = 4096;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 /// Whether every pixel of a 32-bit surface is fully opaque.
 bool Opaque(SDL_Surface* s) {
@@ -20,7 +22,8 @@ bool Opaque(SDL_Surface* s) {
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & s->format->Amask) != s->format->Amask) {
                 opaque = false;
@@ -31,19 +34,24 @@ bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
-bool Same(float a, float b) { return std::abs(a - b) < 1e-3f; }
+bool Same(float a, float b) {
+    return std::abs(a - b) < 1e-3f;
+}
 } // namespace
 
 SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas) : canvas_(std::move(canvas)) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(canvas_->renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    if (SDL_GetRendererInfo(canvas_->renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
         maxTextureSize_ = std::min({info.max_texture_width, info.max_texture_height, LARGEST_TEXTURE});
-    else maxTextureSize_ = LARGEST_TEXTURE;
+    else
+        maxTextureSize_ = LARGEST_TEXTURE;
     SDL_SetRenderDrawBlendMode(canvas_->renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : textures_)
+        SDL_DestroyTexture(e.texture);
 }
 
 PixelSize SdlRenderDevice::OutputSize() const {
@@ -53,11 +61,14 @@ PixelSize SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::Clear(Color color) {
-    SDL_SetRenderDrawColor(canvas_->renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_SetRenderDrawColor(canvas_->renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
     SDL_RenderClear(canvas_->renderer);
 }
 
-TextureId SdlRenderDevice::AdoptTexture(SDL_Texture* texture) { return Adopt(texture, false); }
+TextureId SdlRenderDevice::AdoptTexture(SDL_Texture* texture) {
+    return Adopt(texture, false);
+}
 
 TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, bool opaque) {
     if (!texture) return 0;
@@ -75,10 +86,11 @@ SDL_Texture* SdlRenderDevice::NativeTexture(TextureId texture) const {
 }
 
 TextureId SdlRenderDevice::CreateTexture(PixelSize size, std::span<const std::uint8_t> rgba) {
-    if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_) return 0;
+    if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
+        return 0;
     if (rgba.size() != static_cast<std::size_t>(size.width) * size.height * 4) return 0;
-    SDL_Texture* t = SDL_CreateTexture(canvas_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width,
-                                       size.height);
+    SDL_Texture* t = SDL_CreateTexture(canvas_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       size.width, size.height);
     if (!t) return 0;
     SDL_UpdateTexture(t, nullptr, rgba.data(), size.width * 4);
     return Adopt(t, false); // may be updated with transparent pixels later
@@ -94,7 +106,9 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
 
 TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) {
     if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
-        return error = "asked for a picture of " + std::to_string(size.width) + "x" + std::to_string(size.height) + " pixels", 0;
+        return error = "asked for a picture of " + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + " pixels",
+               0;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -118,24 +132,29 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
     textures_.erase(it);
 }
 
-bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::span<const int> q, float height) {
+bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::span<const int> q,
+                               float height) {
     // The pattern the sprite meshes use: triangles (a b c) (a c d), a→b along x, b→c along y.
     if (q[3] != q[0] || q[4] != q[2]) return false;
     const Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
-    if (!Same(a.position.y, b.position.y) || !Same(b.position.x, c.position.x) || !Same(c.position.y, d.position.y) ||
-        !Same(d.position.x, a.position.x))
+    if (!Same(a.position.y, b.position.y) || !Same(b.position.x, c.position.x) ||
+        !Same(c.position.y, d.position.y) || !Same(d.position.x, a.position.x))
         return false;
-    if (!Same(a.uv.y, b.uv.y) || !Same(b.uv.x, c.uv.x) || !Same(c.uv.y, d.uv.y) || !Same(d.uv.x, a.uv.x)) return false;
+    if (!Same(a.uv.y, b.uv.y) || !Same(b.uv.x, c.uv.x) || !Same(c.uv.y, d.uv.y) || !Same(d.uv.x, a.uv.x))
+        return false;
     if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
     const float x0 = a.position.x, x1 = b.position.x;
     const float y0 = height - b.position.y, y1 = height - c.position.y; // SDL's rows run down
-    if (Same(x0, x1) || Same(y0, y1)) return true; // nothing to draw
+    if (Same(x0, x1) || Same(y0, y1)) return true;                      // nothing to draw
     int flip = SDL_FLIP_NONE;
     if ((x1 - x0) * (b.uv.x - a.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((y1 - y0) * (c.uv.y - b.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
-    const float u0 = std::clamp(std::min(a.uv.x, b.uv.x), 0.0f, 1.0f), u1 = std::clamp(std::max(a.uv.x, b.uv.x), 0.0f, 1.0f);
-    const float v0 = std::clamp(std::min(b.uv.y, c.uv.y), 0.0f, 1.0f), v1 = std::clamp(std::max(b.uv.y, c.uv.y), 0.0f, 1.0f);
-    const int sx = static_cast<int>(std::lround(u0 * e.size.width)), sy = static_cast<int>(std::lround(v0 * e.size.height));
+    const float u0 = std::clamp(std::min(a.uv.x, b.uv.x), 0.0f, 1.0f),
+                u1 = std::clamp(std::max(a.uv.x, b.uv.x), 0.0f, 1.0f);
+    const float v0 = std::clamp(std::min(b.uv.y, c.uv.y), 0.0f, 1.0f),
+                v1 = std::clamp(std::max(b.uv.y, c.uv.y), 0.0f, 1.0f);
+    const int sx = static_cast<int>(std::lround(u0 * e.size.width)),
+              sy = static_cast<int>(std::lround(v0 * e.size.height));
     const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * e.size.width)) - sx),
                        std::max(1, static_cast<int>(std::lround(v1 * e.size.height)) - sy)};
     SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
@@ -152,12 +171,16 @@ bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::s
     SDL_SetTextureAlphaMod(e.texture, alpha);
     SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The software renderer's copy with mirroring goes through temporary surfaces; plain copies do not.
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(canvas_->renderer, e.texture, &src, &dst);
-    else SDL_RenderCopyExF(canvas_->renderer, e.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(canvas_->renderer, e.texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(canvas_->renderer, e.texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
-void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty() || indices.size() < 3) return;
     const Entry* entry = nullptr;
     if (texture) {
@@ -167,7 +190,8 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
     }
     const std::size_t count = indices.size() - indices.size() % 3;
     for (std::size_t i = 0; i < count; ++i)
-        if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= vertices.size()) return; // a malformed mesh draws nothing
+        if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= vertices.size())
+            return; // a malformed mesh draws nothing
     const float height = static_cast<float>(OutputSize().height);
 
     // Upright quads are copied; the triangles of the rest go to SDL_RenderGeometry together.
@@ -182,9 +206,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
             const Vertex& v = vertices[indices[k]];
             scratchIndices_.push_back(static_cast<int>(scratch_.size()));
             // SDL refuses the whole mesh for a coordinate a rounding error past 0..1.
-            scratch_.push_back({{v.position.x, height - v.position.y},
-                                {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                                {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+            scratch_.push_back(
+                {{v.position.x, height - v.position.y},
+                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                 {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
         }
         i += 3;
     }
@@ -195,14 +220,16 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
         SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(canvas_->renderer, entry ? entry->texture : nullptr, scratch_.data(),
-                       static_cast<int>(scratch_.size()), scratchIndices_.data(), static_cast<int>(scratchIndices_.size()));
+                       static_cast<int>(scratch_.size()), scratchIndices_.data(),
+                       static_cast<int>(scratchIndices_.size()));
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
     if (clipEmpty_ || rect.width <= 0 || rect.height <= 0) return;
     const float height = static_cast<float>(OutputSize().height);
     SDL_FRect r{rect.x, height - rect.YMax(), rect.width, rect.height};
-    SDL_SetRenderDrawColor(canvas_->renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_SetRenderDrawColor(canvas_->renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
     SDL_RenderFillRectF(canvas_->renderer, &r);
 }
 

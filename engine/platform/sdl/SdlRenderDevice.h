@@ -35,7 +35,8 @@ public:
     TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) override;
     PixelSize TextureSize(TextureId texture) const override;
     void DestroyTexture(TextureId texture) override;
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
     void FillRect(const Rect& rect, Color color) override;
 
     // SDL's own.
@@ -54,7 +55,8 @@ private:
         bool opaque = false; // every pixel fully opaque: drawn without blending
     };
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
-    bool CopyQuad(const Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
+    bool CopyQuad(const Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad,
+                  float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
 
     std::shared_ptr<SdlCanvas> canvas_;

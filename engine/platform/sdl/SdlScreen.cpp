@@ -29,7 +29,8 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) 
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                   surface->pitch) == 0 &&
               IMG_SavePNG(surface, file.string().c_str()) == 0;
     if (!ok) std::fprintf(stderr, "vornex: cannot write %s (%s)\n", file.string().c_str(), SDL_GetError());
     SDL_FreeSurface(surface);

@@ -64,7 +64,8 @@ TEST_F(DesktopBackend, Frame_eventsBecomeTouchesKeysAndQuit) {
 TEST_F(DesktopBackend, F11_switchesToFullScreenAndBack) {
     ASSERT_TRUE(opened);
     SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+    for (Uint32 id = 1; id < 1000 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
     if (!window) GTEST_SKIP() << "no window to look at";
     Push(SDL_KEYDOWN, SDLK_F11);
     engine.Frame(backend.NextFrameSeconds());
@@ -80,7 +81,8 @@ TEST_F(DesktopBackend, NextFrameSeconds_withoutVsync_sleepsOutTheRefreshPeriod) 
     backend.NextFrameSeconds();
     const auto start = std::chrono::steady_clock::now();
     double reported = 0;
-    for (int i = 0; i < 5; ++i) reported += backend.NextFrameSeconds(); // nothing drawn: as fast as it can
+    for (int i = 0; i < 5; ++i)
+        reported += backend.NextFrameSeconds(); // nothing drawn: as fast as it can
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GT(wall, 5 * (1.0 / 60) * 0.8) << "frames are paced, not spun";
     EXPECT_NEAR(reported, wall, 0.01) << "each frame reports the real time it took";

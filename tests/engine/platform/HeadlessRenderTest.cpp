@@ -22,10 +22,11 @@ struct Rgb {
 
 ::testing::AssertionResult Near(Color c, Rgb want, int tolerance = 3) {
     const int r = int(c.r * 255 + 0.5f), g = int(c.g * 255 + 0.5f), b = int(c.b * 255 + 0.5f);
-    if (std::abs(r - want.r) <= tolerance && std::abs(g - want.g) <= tolerance && std::abs(b - want.b) <= tolerance)
+    if (std::abs(r - want.r) <= tolerance && std::abs(g - want.g) <= tolerance &&
+        std::abs(b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << r << ", " << g << ", " << b << "), want (" << want.r << ", "
-                                         << want.g << ", " << want.b << ")";
+    return ::testing::AssertionFailure() << "got (" << r << ", " << g << ", " << b << "), want (" << want.r
+                                         << ", " << want.g << ", " << want.b << ")";
 }
 
 /// An engine on the headless backend.
@@ -78,8 +79,9 @@ protected:
         content.Write("art/red.svg", Square("#ff0000"));
         content.Write("art/green.svg", Square("#00ff00"));
         content.Write("art/white.svg", Square("#ffffff"));
-        content.Write("art/halves.svg", "<svg viewBox='0 0 200 100'><rect width='100' height='100' fill='#ffff00'/>"
-                                        "<rect x='100' width='100' height='100' fill='#00ffff'/></svg>");
+        content.Write("art/halves.svg",
+                      "<svg viewBox='0 0 200 100'><rect width='100' height='100' fill='#ffff00'/>"
+                      "<rect x='100' width='100' height='100' fill='#00ffff'/></svg>");
         // A nine-slice frame: magenta edges in 25-unit borders around a black middle (the black
         // reaches into the borders, so that the stretched middle has no edge in it).
         content.Write("art/frame.svg", "<svg viewBox='0 0 100 100' data-border='25 25 25 25'>"
@@ -148,8 +150,10 @@ TEST_F(HeadlessRender, Device_clipsNestAndAnEmptyClipDrawsNothing) {
     TextureId t = d.CreateTexture({4, 4}, white);
     ASSERT_NE(t, 0u);
     EXPECT_EQ(d.CreateTexture({4, 4}, std::vector<std::uint8_t>(3, 0)), 0u);
-    const Vertex quad[] = {{{0, 0}, {0, 1, 0, 1}, {0, 1}}, {{20, 0}, {0, 1, 0, 1}, {1, 1}},
-                           {{20, 20}, {0, 1, 0, 1}, {1, 0}}, {{0, 20}, {0, 1, 0, 1}, {0, 0}}};
+    const Vertex quad[] = {{{0, 0}, {0, 1, 0, 1}, {0, 1}},
+                           {{20, 0}, {0, 1, 0, 1}, {1, 1}},
+                           {{20, 20}, {0, 1, 0, 1}, {1, 0}},
+                           {{0, 20}, {0, 1, 0, 1}, {0, 0}}};
     const int good[] = {0, 1, 2, 0, 2, 3}, bad[] = {0, 1, 9};
     d.DrawTriangles(t, quad, bad);
     EXPECT_TRUE(Near(s.backend.PixelAt(10, 10), {0, 0, 0}));
@@ -169,7 +173,8 @@ TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
     ASSERT_NE(a.texture, 0u);
     EXPECT_GE(a.scale, 0.3f);
     EXPECT_LT(a.scale, 0.3f * 1.1f);
-    EXPECT_EQ(a.size, (PixelSize{static_cast<int>(std::ceil(200 * a.scale)), static_cast<int>(std::ceil(100 * a.scale))}));
+    EXPECT_EQ(a.size, (PixelSize{static_cast<int>(std::ceil(200 * a.scale)),
+                                 static_cast<int>(std::ceil(100 * a.scale))}));
     EXPECT_EQ(d.TextureOfSheet(*sheet, 0.301f).texture, a.texture) << "a slightly different zoom reuses it";
     SheetTexture b = d.TextureOfSheet(*sheet, 0.6f);
     d.TextureOfSheet(*sheet, 1.2f);
@@ -194,11 +199,14 @@ TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
 }
 
 TEST_F(HeadlessRender, Screenshot_tilemap_drawsEachCellOnItsLayer) {
-    content.Write("art/corner.svg", "<svg viewBox='0 0 100 100' data-pivot='0 0'><rect width='100' height='100' "
-                                    "fill='#ffffff'/></svg>");
-    content.Write("tiles/Red.json", R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/corner.svg",
+    content.Write("art/corner.svg",
+                  "<svg viewBox='0 0 100 100' data-pivot='0 0'><rect width='100' height='100' "
+                  "fill='#ffffff'/></svg>");
+    content.Write("tiles/Red.json",
+                  R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/corner.svg",
                                         "color": "#ff0000"})");
-    content.Write("tiles/Blue.json", R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/corner.svg",
+    content.Write("tiles/Blue.json",
+                  R"({"kind": "tile", "version": 1, "type": "Tile", "sprite": "art/corner.svg",
                                          "color": "#0000ff"})");
     // Cells (0, 0) red, (1, 0) blue, (0, 1) red, (1, 1) empty; the map at (-8, -4): pixels 40..80 x 20..60.
     content.Write("scenes/Tiles.json", R"({"kind": "scene", "version": 1, "objects": [

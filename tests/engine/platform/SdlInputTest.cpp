@@ -25,7 +25,8 @@ protected:
         keys.BeginFrame();
         input.BeginFrame();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) input.Handle(e, SCREEN, pixelsPerPoint, &keys);
+        while (SDL_PollEvent(&e))
+            input.Handle(e, SCREEN, pixelsPerPoint, &keys);
         return input.Touches();
     }
     static void Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
@@ -134,7 +135,7 @@ TEST_F(SdlInputTest, Finger_unknownToTheWindow_isIgnored) {
 
 TEST_F(SdlInputTest, Mouse_leftButtonIsFingerZero_inDrawablePixels) {
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
-    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);        // other buttons are no touch
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);                   // other buttons are no touch
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID); // a touch's echo
     auto t = Frame(2); // a high-DPI window: two pixels per point
     ASSERT_EQ(t.size(), 1u);

@@ -65,8 +65,8 @@ TEST_P(CameraShapes, Camera_conversions_matchTheScreenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CameraShapes,
-                         ::testing::Values(Shape{"landscape16x9", 1920, 1080}, Shape{"portrait9x16", 1080, 1920},
-                                           Shape{"square", 800, 800}),
+                         ::testing::Values(Shape{"landscape16x9", 1920, 1080},
+                                           Shape{"portrait9x16", 1080, 1920}, Shape{"square", 800, 800}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Camera, Camera_rotatedView_turnsScreenAxes) {

@@ -61,8 +61,9 @@ TEST(RenderOrder, DrawOrder_unknownLayer_drawsOnDefaultAndIsReportedOnce) {
     DrawnNames(driver.GetEngine(), *layers);
     const auto& messages = driver.GetEngine().Log().Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("Level/Typo: SpriteRenderer.sortingLayerName: no sorting layer named \"Forground\""),
-              std::string::npos)
+    EXPECT_NE(
+        messages[0].find("Level/Typo: SpriteRenderer.sortingLayerName: no sorting layer named \"Forground\""),
+        std::string::npos)
         << messages[0];
 }
 
@@ -87,8 +88,10 @@ TEST(SortingLayers, LoadAsset_wrongSetting_isRefusedWithTheReason) {
         {R"({"kind": "scene", "version": 1, "layers": ["Default"]})", "\"kind\" must be \"sortingLayers\""},
         {R"({"kind": "sortingLayers", "version": 2, "layers": ["Default"]})", "\"version\" must be 1"},
         {R"({"kind": "sortingLayers", "version": 1, "layers": "Default"})", "must be an array"},
-        {R"({"kind": "sortingLayers", "version": 1, "layers": ["Back", "Front"]})", "must include \"Default\""},
-        {R"({"kind": "sortingLayers", "version": 1, "layers": ["Default", 3]})", "layers[1]: expected a layer name"},
+        {R"({"kind": "sortingLayers", "version": 1, "layers": ["Back", "Front"]})",
+         "must include \"Default\""},
+        {R"({"kind": "sortingLayers", "version": 1, "layers": ["Default", 3]})",
+         "layers[1]: expected a layer name"},
         {R"({"kind": "sortingLayers", "version": 1, "layers": ["Default", "Default"]})", "named twice"},
     };
     for (const Case& c : cases) {

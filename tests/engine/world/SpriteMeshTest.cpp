@@ -11,7 +11,8 @@ namespace {
 // A 100 x 100 sprite with borders of 10 (left), 20 (bottom), 30 (right), 40 (top), 100 user units per unit.
 std::shared_ptr<const Sprite> BorderedSprite() {
     std::string error;
-    auto sheet = SpriteSheet::FromSvg("art/b.svg", "<svg viewBox='0 0 100 100' data-border='10 20 30 40'/>", error);
+    auto sheet =
+        SpriteSheet::FromSvg("art/b.svg", "<svg viewBox='0 0 100 100' data-border='10 20 30 40'/>", error);
     return Sprite::Create(sheet, *sheet->Find(""), "art/b.svg");
 }
 
@@ -20,12 +21,14 @@ struct Mesh {
     std::vector<int> indices;
     std::set<float> Xs() const {
         std::set<float> xs;
-        for (const Vertex& v : vertices) xs.insert(std::round(v.position.x * 1000) / 1000);
+        for (const Vertex& v : vertices)
+            xs.insert(std::round(v.position.x * 1000) / 1000);
         return xs;
     }
     std::set<float> Ys() const {
         std::set<float> ys;
-        for (const Vertex& v : vertices) ys.insert(std::round(v.position.y * 1000) / 1000);
+        for (const Vertex& v : vertices)
+            ys.insert(std::round(v.position.y * 1000) / 1000);
         return ys;
     }
 };
@@ -33,8 +36,8 @@ struct Mesh {
 Mesh Build(SpriteDrawMode mode, Rect rect, const Affine2& toScreen = {}) {
     auto sprite = BorderedSprite();
     Mesh m;
-    SpriteMesh::Append({sprite.get(), {0, 0, 1, 1}, rect, mode, 0.01f, Color{1, 1, 1, 0.5f}}, toScreen, m.vertices,
-                       m.indices);
+    SpriteMesh::Append({sprite.get(), {0, 0, 1, 1}, rect, mode, 0.01f, Color{1, 1, 1, 0.5f}}, toScreen,
+                       m.vertices, m.indices);
     return m;
 }
 
@@ -55,7 +58,8 @@ TEST(SpriteMesh, Sliced_smallerThanItsBorders_shrinksThemInProportion) {
     Mesh m = Build(SpriteDrawMode::SLICED, {0, 0, 0.2f, 0.3f}); // borders would need 0.4 x 0.6
     EXPECT_EQ(m.Xs(), (std::set<float>{0, 0.05f, 0.2f}));
     EXPECT_EQ(m.Ys(), (std::set<float>{0, 0.1f, 0.3f}));
-    for (int i : m.indices) EXPECT_LT(static_cast<std::size_t>(i), m.vertices.size());
+    for (int i : m.indices)
+        EXPECT_LT(static_cast<std::size_t>(i), m.vertices.size());
 }
 
 TEST(SpriteMesh, Tiled_repeatsTheMiddleFromTheBottomLeftAndCutsTheLastTile) {
@@ -78,7 +82,8 @@ TEST(SpriteMesh, Tiled_manyTinyTiles_areCappedPerSide) {
 }
 
 TEST(SpriteMesh, Simple_goesThroughTheMap) {
-    Mesh m = Build(SpriteDrawMode::SIMPLE, {-0.5f, -0.5f, 1, 1}, Affine2::Translate({100, 50}) * Affine2::Scale(10, 20));
+    Mesh m = Build(SpriteDrawMode::SIMPLE, {-0.5f, -0.5f, 1, 1},
+                   Affine2::Translate({100, 50}) * Affine2::Scale(10, 20));
     ASSERT_EQ(m.vertices.size(), 4u);
     EXPECT_EQ(m.vertices[0].position, (Vec2{95, 40}));
     EXPECT_EQ(m.vertices[2].position, (Vec2{105, 60}));

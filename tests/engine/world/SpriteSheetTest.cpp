@@ -64,7 +64,8 @@ TEST(SpriteSheet, FromSvg_wrongFiles_sayWhatIsWrong) {
         {"<svg viewBox='0 0 10'>", "viewBox must be four numbers"},
         {"<svg viewBox='0 0 10 -10'>", "viewBox must be four numbers"},
         {"<svg viewBox='0 0 10 10' data-pivot='0.5'>", "data-pivot must be two numbers"},
-        {"<svg viewBox='0 0 10 10' data-pixels-per-unit='0'>", "data-pixels-per-unit must be a number above 0"},
+        {"<svg viewBox='0 0 10 10' data-pixels-per-unit='0'>",
+         "data-pixels-per-unit must be a number above 0"},
         {"<svg viewBox='0 0 10 10' data-border='6 0 6 0'>", "data-border is wider than the sprite"},
         {"<svg viewBox='0 0 10 10' data-border='1 1 1'>", "data-border must be four numbers"},
         {"<svg viewBox='0 0 10 10' data-grid='20 20'>", "data-grid cells are larger"},
@@ -105,7 +106,8 @@ TEST(Sprite, LoadAsset_byContentPath_wholePictureOrFragment) {
     ASSERT_GE(log.Messages().size(), 3u);
     EXPECT_NE(log.Messages()[0].find("art/s.svg: no view or grid cell named \"window\""), std::string::npos)
         << log.Messages()[0];
-    EXPECT_NE(log.Messages()[1].find("art/missing.svg: no such picture"), std::string::npos) << log.Messages()[1];
+    EXPECT_NE(log.Messages()[1].find("art/missing.svg: no such picture"), std::string::npos)
+        << log.Messages()[1];
 }
 
 TEST(Sprite, TextureRect_mapsUserUnitsOntoTheRasterisedPicture) {
