@@ -35,20 +35,21 @@ bool ReadLines(const Json& lines, const std::string& place, std::vector<Dialogue
 } // namespace
 
 void QuestionTexts::Read(const Json& document, const std::string& file, std::vector<std::string>& errors) {
-    if (!document.is_object() || document.value("kind", "") != KIND) {
+    if (!document.is_object() || !document.contains("kind") || document["kind"] != KIND) {
         errors.push_back(file + ": expected \"kind\": \"" + KIND + "\"");
         return;
     }
-    if (document.value("version", 0) != VERSION) {
-        errors.push_back(file + ": version " + document.value("version", Json()).dump() + " is not " +
-                         std::to_string(VERSION));
+    const Json* version = document.contains("version") ? &document["version"] : nullptr;
+    if (!version || !version->is_number_integer() || version->get<long long>() != VERSION) {
+        errors.push_back(file + ": version " + (version ? version->dump() : std::string("(none)")) +
+                         " is not " + std::to_string(VERSION));
         return;
     }
-    const Json& questions = document.contains("questions") ? document["questions"] : Json();
-    if (!questions.is_array()) {
+    if (!document.contains("questions") || !document["questions"].is_array()) {
         errors.push_back(file + ": questions: expected an array");
         return;
     }
+    const Json& questions = document["questions"];
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const Json& q = questions[i];
         std::string place = file + ": questions[" + std::to_string(i) + "]";

@@ -89,7 +89,13 @@ TEST(QuestionTexts, badContentIsReportedWithFileAndPlace) {
         const char* message;
     } rows[] = {
         {R"({"kind": "scene", "version": 1})", "expected \"kind\": \"questionTexts\""},
+        {R"({"kind": 7, "version": 1})", "expected \"kind\": \"questionTexts\""},
+        {R"([1, 2])", "expected \"kind\": \"questionTexts\""},
         {R"({"kind": "questionTexts", "version": 2, "questions": []})", "version 2"},
+        {R"({"kind": "questionTexts", "version": "1", "questions": []})", "version \"1\""},
+        {R"({"kind": "questionTexts", "version": 1, "questions": {}})", "questions: expected an array"},
+        {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1, "text": "A", "answers": {"Z": 3}}]})",
+         "answers.Z: expected an array of lines"},
         {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1}]})",
          "questions[0]: expected a \"number\""},
         {R"({"kind": "questionTexts", "version": 1, "questions": [{"number": 1, "text": "A", "answers": {"Z": [{"text": "x", "expression": "GRUMPY"}]}}]})",
