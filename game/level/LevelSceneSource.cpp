@@ -7,6 +7,8 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Engine.h"
 #include "game/level/LevelFile.h"
+#include "game/progress/TempData.h"
+#include "game/progress/TestData.h"
 
 namespace vx {
 
@@ -54,6 +56,26 @@ LevelSceneSource& LevelSceneSource::Install(Engine& engine) {
         return source->Find(engine, name, file, error);
     });
     return *source;
+}
+
+bool LevelSceneSource::StartScene(Engine& engine, std::string sceneName, const std::string& levelFile,
+                                  std::string asTest) {
+    Install(engine);
+    if (!levelFile.empty()) {
+        if (asTest.empty()) asTest = "XTests_Primary_Easy_1";
+        InstallFile(engine, asTest, levelFile);
+        sceneName = asTest;
+    }
+    if (!engine.Scenes().LoadScene(sceneName)) return false;
+    auto* temp = engine.GetWorld().FindComponent<TempData>();
+    auto* tests = engine.GetWorld().FindComponent<TestData>();
+    const Test* test = tests ? tests->GetTest(sceneName) : nullptr;
+    if (!temp || !test || temp->currentTest) return true;
+    // The game data came with the scene and stays; its set-up finishes on the
+    // first frame, then the level starts again with its test.
+    engine.Frame(0);
+    temp->currentTest = test;
+    return engine.Scenes().LoadScene(sceneName);
 }
 
 void LevelSceneSource::InstallFile(Engine& engine, const std::string& sceneName, std::filesystem::path path) {

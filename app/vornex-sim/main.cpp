@@ -1,0 +1,43 @@
+// The headless level runner: plays a level, or checks solution replays.
+//
+//   vornex-sim LEVEL [--as TEST_NAME] [--replay FILE] [--seed N] [--max-seconds S] [--trace]
+//              [--expect win|fail] [--data-dir DIR]
+//   vornex-sim --verify DIR_OR_FILES...
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "engine/assets/AssetLibrary.h"
+#include "game/sim/SimRunner.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
+    vx::SimOptions o;
+    std::vector<std::string> verify;
+    unsigned seed = 0;
+    std::string content;
+    app.add_option("level", o.level, "A catalogue test name or a level file");
+    app.add_option("--as", o.asTest, "The catalogue test a level file stands in for (default XTests_Primary_Easy_1)");
+    app.add_option("--replay", o.replay, "A replay file of actions");
+    auto* seedOption = app.add_option("--seed", seed, "Seed for the random numbers (default: the replay's, else 1)");
+    app.add_option("--max-seconds", o.maxSeconds, "Give up after this much game time")->capture_default_str();
+    app.add_flag("--trace", o.trace, "One line per blueprint after every simulation step");
+    app.add_option("--expect", o.expect, "Exit 0 only for this outcome: win or fail");
+    app.add_option("--data-dir", o.dataDir, "Play with the save in this folder (default: a fresh one)");
+    app.add_option("--verify", verify, "Run every solution replay in these folders or files")->expected(1, -1);
+    app.add_option("--content", content, "The content folder");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
+    if (*seedOption) o.seed = seed;
+    if (!verify.empty()) return vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
+    if (o.level.empty()) {
+        std::cerr << "vornex-sim: name a level (a test name or a level file), or use --verify\n";
+        return 2;
+    }
+    return vx::SimRunner::Main(o, std::cout, std::cerr);
+}

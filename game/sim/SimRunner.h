@@ -1,0 +1,53 @@
+#pragma once
+// The headless level runner behind vornex-sim: runs one level scene in the
+// headless driver at 0.02 s of real time per frame, applies a replay's actions
+// through the level's own input paths, reports events as JSON lines and ends
+// with a summary line once the win screen is reached, the fail menu opens or
+// the time limit of game time has passed. Verify runs solution replays.
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct Replay;
+
+struct SimOptions {
+    std::string level;  // a catalogue test name, or a path to a level file
+    std::string asTest; // the catalogue test a level file stands in for
+    std::string replay; // a replay file, or ""
+    std::optional<unsigned> seed;
+    double maxSeconds = 600; // game time
+    bool trace = false;
+    std::string expect; // "", "win" or "fail"
+    std::string dataDir; // "" for a fresh temporary save
+    std::filesystem::path contentRoot;
+};
+
+struct SimResult {
+    std::string outcome = "undecided"; // "win", "fail" or "undecided"
+    long frames = 0, steps = 0;
+    double gameSeconds = 0;
+    int released = 0, exitsClosed = 0, exits = 0;
+    std::string SummaryLine() const;
+};
+
+class SimRunner {
+public:
+    /// vornex-sim LEVEL ...: 0, or with an expectation 0 when it is met and 1
+    /// otherwise; 2 for unusable input (the reason on `err`).
+    static int Main(const SimOptions& options, std::ostream& out, std::ostream& err);
+    /// vornex-sim --verify: every solution replay against its level; a table on
+    /// `out`; 0 when every one wins (and, for a solutions folder beside a levels
+    /// folder, every level has one).
+    static int Verify(const std::vector<std::string>& paths, const std::filesystem::path& contentRoot,
+                      std::ostream& out, std::ostream& err);
+    /// One run; nothing, with `error` set, when the level or the input is unusable.
+    static std::optional<SimResult> Run(const SimOptions& options, const Replay* replay, std::ostream* out,
+                                        std::string& error);
+};
+
+} // namespace vx
