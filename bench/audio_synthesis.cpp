@@ -28,7 +28,8 @@ void LoadAll(benchmark::State& state, bool waitForMusic) {
         vx::Diagnostics log;
         vx::AssetLibrary assets(root, log); // a fresh library: nothing cached
         std::vector<vx::AudioClipRef> clips;
-        for (const std::string& p : paths) clips.push_back(assets.Load<vx::AudioClip>(p));
+        for (const std::string& p : paths)
+            clips.push_back(assets.Load<vx::AudioClip>(p));
         if (waitForMusic)
             for (const auto& c : clips)
                 if (c) benchmark::DoNotOptimize(c->Data());
@@ -41,8 +42,12 @@ void LoadAll(benchmark::State& state, bool waitForMusic) {
     state.counters["clips"] = static_cast<double>(paths.size());
 }
 
-void BM_SoundSet_LoadAtStartUp(benchmark::State& state) { LoadAll(state, false); }
-void BM_SoundSet_AllReadyToPlay(benchmark::State& state) { LoadAll(state, true); }
+void BM_SoundSet_LoadAtStartUp(benchmark::State& state) {
+    LoadAll(state, false);
+}
+void BM_SoundSet_AllReadyToPlay(benchmark::State& state) {
+    LoadAll(state, true);
+}
 
 BENCHMARK(BM_SoundSet_LoadAtStartUp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SoundSet_AllReadyToPlay)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,6 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
+#include "engine/audio/WavFile.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlUrlOpener.h"
 
 namespace {
 /// "1280x720" → width and height; false for anything else.
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
+    std::vector<std::string> renderAudio;
+    app.add_option("--render-audio", renderAudio, "Write a sound to a WAV file: NAME OUT.wav")->expected(2);
     CLI11_PARSE(app, argc, argv);
 
     int width = 0, height = 0;
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
 
     vx::EngineConfig config;
     config.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
+    if (!renderAudio.empty()) return vx::RenderAudioCommand(config.contentRoot, renderAudio[0], renderAudio[1]);
     config.seed = seed ? seed : static_cast<unsigned>(std::time(nullptr));
     config.screenWidth = width;
     config.screenHeight = height;
@@ -68,6 +74,8 @@ int main(int argc, char** argv) {
     screen.width = width;
     screen.height = height;
     if (!backend->Open(engine, screen)) return 1;
+    vx::InstallSdlAudio(engine, !headless);
+    vx::InstallSdlUrlOpener(engine);
 
     if (!engine.Scenes().LoadScene(scene)) return 1;
     if (headless && frames <= 0) frames = 30;

@@ -22,7 +22,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetLibrary& assets, cons
     SynthesisedClip made = ClipSynthesiser::Synthesise(*doc, reader);
     if (!reader.Ok()) {
         error.clear();
-        for (const std::string& e : reader.Errors()) error += (error.empty() ? "" : "\n") + e;
+        for (const std::string& e : reader.Errors())
+            error += (error.empty() ? "" : "\n") + e;
         return nullptr;
     }
     std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
@@ -32,10 +33,11 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetLibrary& assets, cons
     clip->loopable_ = made.loop;
     clip->frames_ = static_cast<int>(std::lround(made.music->Seconds() * AudioFormat::SAMPLE_RATE));
     // Deferred as well: without a thread to spare, it is rendered on first use.
-    clip->pending_ = std::async(std::launch::async | std::launch::deferred, [score = std::move(*made.music), peak = made.peak] {
-        StereoBuffer piece = ClipSynthesiser::RenderMusic(score, peak);
-        return Convert(piece.samples, piece.scale);
-    });
+    clip->pending_ = std::async(std::launch::async | std::launch::deferred,
+                                [score = std::move(*made.music), peak = made.peak] {
+                                    StereoBuffer piece = ClipSynthesiser::RenderMusic(score, peak);
+                                    return Convert(piece.samples, piece.scale);
+                                });
     return clip;
 }
 
@@ -72,6 +74,8 @@ std::string AudioClip::Name() const {
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
-double AudioClip::Seconds() const { return static_cast<double>(Frames()) / AudioFormat::SAMPLE_RATE; }
+double AudioClip::Seconds() const {
+    return static_cast<double>(Frames()) / AudioFormat::SAMPLE_RATE;
+}
 
 } // namespace vx

@@ -39,7 +39,8 @@ public:
     const std::int16_t* Data() const;
     /// One sample, -1 … 1.
     float Sample(int frame, int channel) const {
-        return Data()[static_cast<std::size_t>(frame) * 2 + static_cast<std::size_t>(channel)] * (1.0f / 32767.0f);
+        return Data()[static_cast<std::size_t>(frame) * 2 + static_cast<std::size_t>(channel)] *
+               (1.0f / 32767.0f);
     }
 
 private:

@@ -53,7 +53,8 @@ void AudioMixer::RenderBlock(float* stereo, int frames) {
             s->MixInto(stereo, frames, volume, paused);
     for (std::size_t i = 0; i < filters_.size(); ++i)
         if (AudioFilter* f = filters_[i].Get()) f->Process(stereo, frames);
-    for (int i = 0; i < frames * 2; ++i) stereo[i] = Limit(stereo[i]);
+    for (int i = 0; i < frames * 2; ++i)
+        stereo[i] = Limit(stereo[i]);
 }
 
 std::vector<float> AudioMixer::RenderSeconds(double seconds) {

@@ -24,7 +24,8 @@ public:
 class NullAudioOutput : public AudioOutput {
 public:
     int FramesWanted(double realSeconds) override {
-        owed_ += (std::isfinite(realSeconds) && realSeconds > 0 ? realSeconds : 0.0) * AudioFormat::SAMPLE_RATE;
+        owed_ +=
+            (std::isfinite(realSeconds) && realSeconds > 0 ? realSeconds : 0.0) * AudioFormat::SAMPLE_RATE;
         int frames = static_cast<int>(owed_);
         owed_ -= frames;
         return frames;

@@ -23,7 +23,9 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Method("Stop", &AudioSource::Stop);
 }
 
-void AudioSource::Awake() { Register(); }
+void AudioSource::Awake() {
+    Register();
+}
 
 void AudioSource::Register() {
     if (registered_) return;
@@ -33,7 +35,9 @@ void AudioSource::Register() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Play() {
     Register();
@@ -61,7 +65,9 @@ void AudioSource::Pause() {
     if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
-void AudioSource::Resume() { paused_ = false; }
+void AudioSource::Resume() {
+    paused_ = false;
+}
 
 void AudioSource::Stop() {
     playing_ = paused_ = positionSet_ = false;
@@ -78,9 +84,12 @@ void AudioSource::SetPlayPosition(double seconds) {
     std::int64_t frames = clip ? clip->Frames() : 0;
     double wanted = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
     auto frame = static_cast<std::int64_t>(std::llround(std::min(wanted, 1e7) * AudioFormat::SAMPLE_RATE));
-    if (frames == 0) frame = 0;
-    else if (loop) frame %= frames;
-    else frame = std::min(frame, frames); // at the end: it finishes at once
+    if (frames == 0)
+        frame = 0;
+    else if (loop)
+        frame %= frames;
+    else
+        frame = std::min(frame, frames); // at the end: it finishes at once
     main_.frame = frame;
     positionSet_ = true;
 }
@@ -111,7 +120,8 @@ bool AudioSource::MixVoice(Voice& voice, float* stereo, int frames, float gain, 
         const int first = static_cast<int>(voice.frame);
         float* out = stereo + static_cast<std::size_t>(done) * 2;
         const std::int16_t* in = data + static_cast<std::size_t>(first) * 2;
-        for (int i = 0; i < n * 2; ++i) out[i] += static_cast<float>(in[i]) * g;
+        for (int i = 0; i < n * 2; ++i)
+            out[i] += static_cast<float>(in[i]) * g;
         voice.frame += n;
         done += n;
     }
@@ -134,8 +144,10 @@ void AudioSource::MixInto(float* stereo, int frames, float listenerVolume, bool 
         }
     }
     for (std::size_t i = 0; i < oneShots_.size();) {
-        if (MixVoice(oneShots_[i], stereo, frames, gain, false)) ++i;
-        else oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (MixVoice(oneShots_[i], stereo, frames, gain, false))
+            ++i;
+        else
+            oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

@@ -20,7 +20,9 @@ void AudioSystem::Draw(Engine& engine) {
     output_->Submit(buffer_.data(), frames);
 }
 
-AudioMixer& InstallAudio(Engine& engine) { return InstallAudio(engine, std::make_unique<NullAudioOutput>()); }
+AudioMixer& InstallAudio(Engine& engine) {
+    return InstallAudio(engine, std::make_unique<NullAudioOutput>());
+}
 
 AudioMixer& InstallAudio(Engine& engine, std::unique_ptr<AudioOutput> output) {
     if (AudioMixer* existing = engine.Get<AudioMixer>()) return *existing;

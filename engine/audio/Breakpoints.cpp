@@ -6,11 +6,16 @@
 
 namespace vx {
 
-float MillibelsToGain(float millibels) { return std::pow(10.0f, millibels / 2000.0f); }
-float DecibelsToGain(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
+float MillibelsToGain(float millibels) {
+    return std::pow(10.0f, millibels / 2000.0f);
+}
+float DecibelsToGain(float decibels) {
+    return std::pow(10.0f, decibels / 20.0f);
+}
 
 void Breakpoints::Scale(float factor) {
-    for (auto& p : points_) p.second *= factor;
+    for (auto& p : points_)
+        p.second *= factor;
 }
 
 float Breakpoints::At(float seconds, bool exponential) const {

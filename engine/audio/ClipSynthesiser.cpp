@@ -13,7 +13,9 @@ namespace vx {
 namespace {
 constexpr float MAX_CLIP_SECONDS = 120.0f;
 
-int ToFrames(float seconds) { return static_cast<int>(std::lround(seconds * AudioFormat::SAMPLE_RATE)); }
+int ToFrames(float seconds) {
+    return static_cast<int>(std::lround(seconds * AudioFormat::SAMPLE_RATE));
+}
 
 /// A rate that repeats a whole number of times in `seconds`.
 float WholeCycles(float rate, float seconds) {
@@ -21,20 +23,26 @@ float WholeCycles(float rate, float seconds) {
     return std::max(1.0f, std::round(rate * seconds)) / seconds;
 }
 
-bool LastsWholeClip(const SynthLayer& l) { return l.start == 0 && l.length < 0 && l.repeatCount <= 1; }
+bool LastsWholeClip(const SynthLayer& l) {
+    return l.start == 0 && l.length < 0 && l.repeatCount <= 1;
+}
 } // namespace
 
 SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& reader) {
-    static constexpr const char* KEYS[] = {"kind", "version", "seconds", "loop", "peak", "layers", "music", "comment"};
+    static constexpr const char* KEYS[] = {"kind", "version", "seconds", "loop",
+                                           "peak", "layers",  "music",   "comment"};
     for (const auto& [key, value] : def.items())
-        if (std::find_if(std::begin(KEYS), std::end(KEYS), [&](const char* k) { return key == k; }) == std::end(KEYS))
+        if (std::find_if(std::begin(KEYS), std::end(KEYS), [&](const char* k) { return key == k; }) ==
+            std::end(KEYS))
             reader.Error(key, "unknown setting");
     SynthesisedClip clip;
     const bool music = def.contains("music");
     clip.loop = music;
     if (auto loop = def.find("loop"); loop != def.end()) {
-        if (!loop->is_boolean()) reader.Error("loop", "expected true or false");
-        else clip.loop = loop->get<bool>();
+        if (!loop->is_boolean())
+            reader.Error("loop", "expected true or false");
+        else
+            clip.loop = loop->get<bool>();
     }
     const float peak = reader.Number(def, "peak", "definition", 0.8f, 0.01f, 1.0f);
     clip.peak = peak;
@@ -45,8 +53,10 @@ SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& r
     if (music) {
         MusicScore score = MusicScore::Read(def["music"], reader);
         if (!reader.Ok()) return clip;
-        if (score.Seconds() > MAX_CLIP_SECONDS) reader.Error("music.sequence", "the piece is longer than 120 s");
-        else clip.music = std::move(score);
+        if (score.Seconds() > MAX_CLIP_SECONDS)
+            reader.Error("music.sequence", "the piece is longer than 120 s");
+        else
+            clip.music = std::move(score);
         return clip;
     } else {
         float seconds = reader.Number(def, "seconds", "definition", -1, 0.01f, MAX_CLIP_SECONDS);
@@ -56,7 +66,8 @@ SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& r
     return clip;
 }
 
-StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float seconds, bool loop, DefinitionReader& reader) {
+StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float seconds, bool loop,
+                                           DefinitionReader& reader) {
     const Json& list = def["layers"];
     if (!list.is_array() || list.empty()) {
         reader.Error("layers", "expected an array of layers, found " + DescribeJson(list));
@@ -68,8 +79,10 @@ StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float seconds, bool 
         std::string place = "layers[" + std::to_string(i) + "]";
         layers.push_back(reader.ReadLayer(list[i], place, static_cast<std::uint32_t>(i * 7 + 1)));
         const SynthLayer& l = layers.back();
-        if (l.length > 0) end = std::max(end, l.start + l.length + static_cast<float>(l.repeatCount - 1) * l.repeatEvery);
-        else if (seconds < 0) reader.Error(place + ".length", "needed when the clip gives no \"seconds\"");
+        if (l.length > 0)
+            end = std::max(end, l.start + l.length + static_cast<float>(l.repeatCount - 1) * l.repeatEvery);
+        else if (seconds < 0)
+            reader.Error(place + ".length", "needed when the clip gives no \"seconds\"");
     }
     if (seconds < 0) seconds = end;
     if (!reader.Ok() || seconds <= 0) return {};
@@ -93,8 +106,9 @@ void ClipSynthesiser::FoldLoop(const std::vector<SynthLayer>& layers, float seco
     whole.Resize(frames + fade);
     float end = seconds;
     for (const SynthLayer& l : layers)
-        if (!LastsWholeClip(l)) end = std::max(end, l.start + (l.length < 0 ? seconds - l.start : l.length) +
-                                                        static_cast<float>(l.repeatCount - 1) * l.repeatEvery);
+        if (!LastsWholeClip(l))
+            end = std::max(end, l.start + (l.length < 0 ? seconds - l.start : l.length) +
+                                    static_cast<float>(l.repeatCount - 1) * l.repeatEvery);
     events.Resize(ToFrames(end) + 1);
     for (SynthLayer l : layers) {
         if (LastsWholeClip(l)) {
@@ -110,7 +124,8 @@ void ClipSynthesiser::FoldLoop(const std::vector<SynthLayer>& layers, float seco
     }
     out.Resize(frames);
     const std::size_t n = out.samples.size();
-    for (std::size_t i = 0; i < events.samples.size(); ++i) out.samples[i % n] += events.samples[i];
+    for (std::size_t i = 0; i < events.samples.size(); ++i)
+        out.samples[i % n] += events.samples[i];
     for (int f = 0; f < frames; ++f) {
         float w = f < fade ? static_cast<float>(f) / static_cast<float>(fade) : 1.0f;
         for (int c = 0; c < 2; ++c) {
@@ -130,7 +145,8 @@ StereoBuffer ClipSynthesiser::RenderMusic(const MusicScore& score, float peak) {
 
 void ClipSynthesiser::Normalise(StereoBuffer& buffer, float peak, DefinitionReader& reader) {
     float highest = 0;
-    for (float s : buffer.samples) highest = std::max(highest, std::fabs(s));
+    for (float s : buffer.samples)
+        highest = std::max(highest, std::fabs(s));
     if (!(highest > 1e-6f) || !std::isfinite(highest)) {
         reader.Error("definition", "the sound is silent");
         return;

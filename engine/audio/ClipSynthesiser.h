@@ -53,7 +53,8 @@ public:
     static constexpr float LOOP_CROSSFADE_SECONDS = 0.05f;
 
 private:
-    static StereoBuffer RenderEffect(const Json& definition, float seconds, bool loop, DefinitionReader& reader);
+    static StereoBuffer RenderEffect(const Json& definition, float seconds, bool loop,
+                                     DefinitionReader& reader);
     static void FoldLoop(const std::vector<SynthLayer>& layers, float seconds, StereoBuffer& out);
     static void Normalise(StereoBuffer& buffer, float peak, DefinitionReader& reader);
 };

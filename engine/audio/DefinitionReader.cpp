@@ -15,8 +15,9 @@ bool ParseWave(const std::string& name, SynthWave& wave) {
     static constexpr struct {
         const char* name;
         SynthWave wave;
-    } WAVES[] = {{"sine", SynthWave::SINE},   {"triangle", SynthWave::TRIANGLE}, {"square", SynthWave::SQUARE},
-                 {"saw", SynthWave::SAW},     {"noise", SynthWave::NOISE},       {"stepNoise", SynthWave::STEP_NOISE}};
+    } WAVES[] = {{"sine", SynthWave::SINE},     {"triangle", SynthWave::TRIANGLE},
+                 {"square", SynthWave::SQUARE}, {"saw", SynthWave::SAW},
+                 {"noise", SynthWave::NOISE},   {"stepNoise", SynthWave::STEP_NOISE}};
     for (const auto& w : WAVES)
         if (name == w.name) return wave = w.wave, true;
     return false;
@@ -60,7 +61,8 @@ std::vector<float> DefinitionReader::Numbers(const Json& j, const std::string& p
         Error(place, "expected an array of " + std::to_string(count) + " numbers, found " + DescribeJson(j));
         return out;
     }
-    for (std::size_t i = 0; i < count; ++i) out[i] = Value(j[i], place + "[" + std::to_string(i) + "]", -1e6f, 1e6f);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = Value(j[i], place + "[" + std::to_string(i) + "]", -1e6f, 1e6f);
     return out;
 }
 
@@ -94,11 +96,13 @@ SynthLayer DefinitionReader::ReadLayer(const Json& j, const std::string& place, 
         Error(place, "expected an object, found " + DescribeJson(j));
         return layer;
     }
-    for (const auto& [key, value] : j.items()) ReadLayerKey(layer, key, value, place + "." + key);
+    for (const auto& [key, value] : j.items())
+        ReadLayerKey(layer, key, value, place + "." + key);
     return layer;
 }
 
-void DefinitionReader::ReadLayerKey(SynthLayer& l, const std::string& key, const Json& v, const std::string& at) {
+void DefinitionReader::ReadLayerKey(SynthLayer& l, const std::string& key, const Json& v,
+                                    const std::string& at) {
     if (key == "wave") {
         if (!v.is_string() || !ParseWave(v.get<std::string>(), l.wave))
             Error(at, "expected \"sine\", \"triangle\", \"square\", \"saw\", \"noise\" or \"stepNoise\"");
@@ -123,12 +127,7 @@ void DefinitionReader::ReadLayerKey(SynthLayer& l, const std::string& key, const
     } else if (key == "pan") {
         l.pan = Value(v, at, -1, 1);
     } else if (key == "filter") {
-        if (!v.is_object()) return Error(at, "expected {\"type\", \"cutoff\", \"q\"}");
-        auto type = v.find("type");
-        if (type == v.end() || !type->is_string() || !ParseFilter(type->get<std::string>(), l.filter))
-            Error(at + ".type", "expected \"lowpass\", \"highpass\" or \"bandpass\"");
-        if (auto c = v.find("cutoff"); c != v.end()) l.cutoff = Points(*c, at + ".cutoff", 10, MAX_HZ);
-        l.resonance = Number(v, "q", at, 0.707f, 0.1f, 30);
+        ReadFilter(l, v, at);
     } else if (key == "fm") {
         if (!v.is_object()) return Error(at, "expected {\"ratio\", \"index\"}");
         l.fmRatio = Number(v, "ratio", at, 1, 0.01f, 32);
@@ -161,7 +160,17 @@ void DefinitionReader::ReadLayerKey(SynthLayer& l, const std::string& key, const
     }
 }
 
-SynthInstrument DefinitionReader::ReadInstrument(const Json& j, const std::string& place, std::uint32_t seed) {
+void DefinitionReader::ReadFilter(SynthLayer& l, const Json& v, const std::string& at) {
+    if (!v.is_object()) return Error(at, "expected {\"type\", \"cutoff\", \"q\"}");
+    auto type = v.find("type");
+    if (type == v.end() || !type->is_string() || !ParseFilter(type->get<std::string>(), l.filter))
+        Error(at + ".type", "expected \"lowpass\", \"highpass\" or \"bandpass\"");
+    if (auto c = v.find("cutoff"); c != v.end()) l.cutoff = Points(*c, at + ".cutoff", 10, MAX_HZ);
+    l.resonance = Number(v, "q", at, 0.707f, 0.1f, 30);
+}
+
+SynthInstrument DefinitionReader::ReadInstrument(const Json& j, const std::string& place,
+                                                 std::uint32_t seed) {
     SynthInstrument inst;
     if (!j.is_object()) {
         Error(place, "expected an object, found " + DescribeJson(j));
@@ -170,8 +179,10 @@ SynthInstrument DefinitionReader::ReadInstrument(const Json& j, const std::strin
     Json layerPart = Json::object();
     for (const auto& [key, value] : j.items()) {
         if (key == "drum") {
-            if (!value.is_boolean()) Error(place + ".drum", "expected true or false");
-            else inst.drum = value.get<bool>();
+            if (!value.is_boolean())
+                Error(place + ".drum", "expected true or false");
+            else
+                inst.drum = value.get<bool>();
         } else if (key == "bend") {
             inst.bend = Points(value, place + ".bend", -48, 48);
         } else {

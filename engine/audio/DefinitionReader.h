@@ -16,8 +16,8 @@ namespace vx {
 struct SynthInstrument {
     std::string name;
     SynthLayer layer;
-    bool drum = false;       // plays its own pitch for `length` seconds, whatever the note
-    Breakpoints bend;        // tonal instruments: pitch change in semitones over the note
+    bool drum = false; // plays its own pitch for `length` seconds, whatever the note
+    Breakpoints bend;  // tonal instruments: pitch change in semitones over the note
 };
 
 class DefinitionReader {
@@ -39,6 +39,7 @@ public:
 
 private:
     void ReadLayerKey(SynthLayer& layer, const std::string& key, const Json& value, const std::string& place);
+    void ReadFilter(SynthLayer& layer, const Json& value, const std::string& place);
     float Value(const Json& j, const std::string& place, float min, float max);
     std::vector<float> Numbers(const Json& j, const std::string& place, std::size_t count);
 

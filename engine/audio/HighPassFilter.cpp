@@ -15,13 +15,15 @@ void HighPassFilter::Describe(TypeBuilder<HighPassFilter>& t) {
 }
 
 void HighPassFilter::ClearState() {
-    for (auto& channel : state_) channel[0] = channel[1] = 0;
+    for (auto& channel : state_)
+        channel[0] = channel[1] = 0;
 }
 
 void HighPassFilter::UpdateCoefficients() {
     const float sr = static_cast<float>(AudioFormat::SAMPLE_RATE);
-    float fc = std::isfinite(cutoffFrequency) ? std::clamp(cutoffFrequency, 10.0f, std::min(22000.0f, sr * 0.49f))
-                                              : 5000.0f;
+    float fc = std::isfinite(cutoffFrequency)
+                   ? std::clamp(cutoffFrequency, 10.0f, std::min(22000.0f, sr * 0.49f))
+                   : 5000.0f;
     float q = std::isfinite(resonanceQ) ? std::clamp(resonanceQ, 0.1f, 10.0f) : 1.0f;
     float w0 = 2.0f * 3.14159265f * fc / sr;
     float cosW = std::cos(w0), alpha = std::sin(w0) / (2.0f * q);

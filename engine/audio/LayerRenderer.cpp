@@ -54,7 +54,8 @@ void Oscillate(const SynthLayer& layer, VoiceState& v, int u, float inc, float f
     switch (layer.wave) {
     case SynthWave::SINE:
         if (fmIndex == 0) {
-            for (int i = 0; i < N; ++i) tmp[i] += synth::FastSine(ph + inc * static_cast<float>(i));
+            for (int i = 0; i < N; ++i)
+                tmp[i] += synth::FastSine(ph + inc * static_cast<float>(i));
             break;
         }
         for (int i = 0; i < N; ++i) {
@@ -63,13 +64,16 @@ void Oscillate(const SynthLayer& layer, VoiceState& v, int u, float inc, float f
         }
         break;
     case SynthWave::TRIANGLE:
-        for (int i = 0; i < N; ++i) tmp[i] += synth::Triangle(synth::Wrap(ph + inc * static_cast<float>(i)));
+        for (int i = 0; i < N; ++i)
+            tmp[i] += synth::Triangle(synth::Wrap(ph + inc * static_cast<float>(i)));
         break;
     case SynthWave::SQUARE:
-        for (int i = 0; i < N; ++i) tmp[i] += synth::Square(synth::Wrap(ph + inc * static_cast<float>(i)), inc, layer.duty);
+        for (int i = 0; i < N; ++i)
+            tmp[i] += synth::Square(synth::Wrap(ph + inc * static_cast<float>(i)), inc, layer.duty);
         break;
     default:
-        for (int i = 0; i < N; ++i) tmp[i] += synth::Saw(synth::Wrap(ph + inc * static_cast<float>(i)), inc);
+        for (int i = 0; i < N; ++i)
+            tmp[i] += synth::Saw(synth::Wrap(ph + inc * static_cast<float>(i)), inc);
         break;
     }
     v.phase[u] = synth::Wrap(ph + inc * static_cast<float>(n));
@@ -80,11 +84,45 @@ void Filter(synth::StateVariableFilter& svf, SynthFilterType type, float* tmp) {
     float lo, band, hi;
     constexpr int N = LayerRenderer::CONTROL_BLOCK;
     if (type == SynthFilterType::LOWPASS)
-        for (int i = 0; i < N; ++i) svf.Tick(tmp[i], lo, band, hi), tmp[i] = lo;
+        for (int i = 0; i < N; ++i)
+            svf.Tick(tmp[i], lo, band, hi), tmp[i] = lo;
     else if (type == SynthFilterType::HIGHPASS)
-        for (int i = 0; i < N; ++i) svf.Tick(tmp[i], lo, band, hi), tmp[i] = hi;
+        for (int i = 0; i < N; ++i)
+            svf.Tick(tmp[i], lo, band, hi), tmp[i] = hi;
     else
-        for (int i = 0; i < N; ++i) svf.Tick(tmp[i], lo, band, hi), tmp[i] = band;
+        for (int i = 0; i < N; ++i)
+            svf.Tick(tmp[i], lo, band, hi), tmp[i] = band;
+}
+/// The raw wave of one control block: noise, held noise or the oscillators.
+void Source(const SynthLayer& layer, VoiceState& v, synth::Noise& noise, int unison, float dt, float t,
+            float* tmp) {
+    constexpr int N = LayerRenderer::CONTROL_BLOCK;
+    std::fill(tmp, tmp + N, 0.0f);
+    if (layer.wave == SynthWave::NOISE) {
+        for (int i = 0; i < N; ++i)
+            tmp[i] = noise.Next();
+    } else if (layer.wave == SynthWave::STEP_NOISE) {
+        for (int i = 0; i < N; ++i) {
+            v.phase[0] += dt;
+            if (v.phase[0] >= 1.0f) v.phase[0] -= 1.0f, v.held = noise.Next();
+            tmp[i] = v.held;
+        }
+    } else {
+        const float fmIndex = layer.fmRatio > 0 ? layer.fmIndex.At(t, false) / (2 * synth::PI) : 0.0f;
+        for (int u = 0; u < unison; ++u)
+            Oscillate(layer, v, u, dt * v.detune[u], fmIndex, tmp, N);
+    }
+}
+
+/// Swells (or, with `tremoloPulse`, chops) the level at the tremolo rate.
+void Tremolo(const SynthLayer& layer, float& phase, float* tmp, int n) {
+    const float step = layer.tremoloRate / static_cast<float>(AudioFormat::SAMPLE_RATE);
+    for (int i = 0; i < LayerRenderer::CONTROL_BLOCK; ++i) {
+        float m = 0.5f - 0.5f * synth::FastSine(phase + 0.25f + step * static_cast<float>(i));
+        if (layer.tremoloPulse) m = m * m * m * m;
+        tmp[i] *= 1.0f - layer.tremoloDepth * (1.0f - m);
+    }
+    phase = synth::Wrap(phase + step * static_cast<float>(n));
 }
 } // namespace
 
@@ -118,38 +156,19 @@ void LayerRenderer::RenderOnce(const SynthLayer& layer, int firstFrame, StereoBu
             vibratoPhase += layer.vibratoRate * n / sr;
         }
         const float dt = std::min(freq / sr, 0.5f);
-        std::fill(tmp, tmp + CONTROL_BLOCK, 0.0f);
-        if (layer.wave == SynthWave::NOISE) {
-            for (int i = 0; i < CONTROL_BLOCK; ++i) tmp[i] = noise.Next();
-        } else if (layer.wave == SynthWave::STEP_NOISE) {
-            for (int i = 0; i < n; ++i) {
-                v.phase[0] += dt;
-                if (v.phase[0] >= 1.0f) v.phase[0] -= 1.0f, v.held = noise.Next();
-                tmp[i] = v.held;
-            }
-        } else {
-            const float fmIndex = layer.fmRatio > 0 ? layer.fmIndex.At(tm, false) / (2 * synth::PI) : 0.0f;
-            for (int u = 0; u < unison; ++u) Oscillate(layer, v, u, dt * v.detune[u], fmIndex, tmp, n);
-        }
+        Source(layer, v, noise, unison, dt, tm, tmp);
         if (layer.filter != SynthFilterType::NONE) {
             svf.SetUp(layer.cutoff.At(tm, true), layer.resonance, sr);
             Filter(svf, layer.filter, tmp);
         }
         if (layer.drive > 0) {
             const float pre = 1.0f + 8.0f * layer.drive, post = 1.0f / (1.0f + layer.drive);
-            for (int i = 0; i < CONTROL_BLOCK; ++i) tmp[i] = synth::Saturate(tmp[i] * pre) * post;
+            for (int i = 0; i < CONTROL_BLOCK; ++i)
+                tmp[i] = synth::Saturate(tmp[i] * pre) * post;
         }
         const float amp0 = Level(layer, t0) * layer.gain * unisonGain;
         const float levelStep = (Level(layer, t1) * layer.gain * unisonGain - amp0) / static_cast<float>(n);
-        if (layer.tremoloDepth > 0) {
-            const float step = layer.tremoloRate / sr;
-            for (int i = 0; i < CONTROL_BLOCK; ++i) {
-                float m = 0.5f - 0.5f * synth::FastSine(tremoloPhase + 0.25f + step * static_cast<float>(i));
-                if (layer.tremoloPulse) m = m * m * m * m;
-                tmp[i] *= 1.0f - layer.tremoloDepth * (1.0f - m);
-            }
-            tremoloPhase = synth::Wrap(tremoloPhase + step * static_cast<float>(n));
-        }
+        if (layer.tremoloDepth > 0) Tremolo(layer, tremoloPhase, tmp, n);
         float* dst = out.samples.data() + static_cast<std::size_t>(firstFrame + block) * 2;
         for (int i = 0; i < n; ++i) {
             float sample = tmp[i] * (amp0 + levelStep * static_cast<float>(i));

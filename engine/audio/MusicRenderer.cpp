@@ -11,16 +11,20 @@
 namespace vx {
 
 namespace {
-int ToFrames(float seconds) { return static_cast<int>(std::lround(seconds * AudioFormat::SAMPLE_RATE)); }
+int ToFrames(float seconds) {
+    return static_cast<int>(std::lround(seconds * AudioFormat::SAMPLE_RATE));
+}
 
 void AddInto(StereoBuffer& to, const StereoBuffer& from, int offsetFrames, float gain) {
     std::size_t start = static_cast<std::size_t>(offsetFrames) * 2;
     std::size_t n = std::min(from.samples.size(), to.samples.size() - std::min(start, to.samples.size()));
-    for (std::size_t i = 0; i < n; ++i) to.samples[start + i] += from.samples[i] * gain;
+    for (std::size_t i = 0; i < n; ++i)
+        to.samples[start + i] += from.samples[i] * gain;
 }
 } // namespace
 
-SynthLayer MusicRenderer::NoteLayer(const MusicScore& score, const SynthInstrument& inst, const ScoreNote& note) {
+SynthLayer MusicRenderer::NoteLayer(const MusicScore& score, const SynthInstrument& inst,
+                                    const ScoreNote& note) {
     SynthLayer layer = inst.layer;
     layer.start = 0;
     layer.gain *= note.velocity;
@@ -53,11 +57,13 @@ void MusicRenderer::Echo(const MusicScore& score, const StereoBuffer& send, Ster
     }
     for (int i = 0; i < std::min(frames, out.Frames()); ++i) {
         out.samples[static_cast<std::size_t>(i) * 2] += score.echoMix * left[static_cast<std::size_t>(i)];
-        out.samples[static_cast<std::size_t>(i) * 2 + 1] += score.echoMix * right[static_cast<std::size_t>(i)];
+        out.samples[static_cast<std::size_t>(i) * 2 + 1] +=
+            score.echoMix * right[static_cast<std::size_t>(i)];
     }
 }
 
-MusicRenderer::NoteKey MusicRenderer::KeyOf(const MusicScore& score, const ScoreTrack& track, const ScoreNote& note) {
+MusicRenderer::NoteKey MusicRenderer::KeyOf(const MusicScore& score, const ScoreTrack& track,
+                                            const ScoreNote& note) {
     bool drum = score.instruments[static_cast<std::size_t>(track.instrument)].drum;
     return NoteKey{track.instrument, drum ? 0 : note.steps, note.frequency, note.velocity};
 }
@@ -107,11 +113,14 @@ StereoBuffer MusicRenderer::Render(const MusicScore& score) {
     RenderNotes(score, notes);
     // Every distinct pattern once, side by side (each writes only its own buses).
     std::map<int, Buses> patterns;
-    for (int p : score.sequence) patterns.try_emplace(p);
+    for (int p : score.sequence)
+        patterns.try_emplace(p);
     std::vector<std::pair<const int, Buses>*> toBuild;
-    for (auto& entry : patterns) toBuild.push_back(&entry);
+    for (auto& entry : patterns)
+        toBuild.push_back(&entry);
     SynthWorkers::For(toBuild.size(), [&](std::size_t i) {
-        toBuild[i]->second = RenderPattern(score, score.patterns[static_cast<std::size_t>(toBuild[i]->first)], notes);
+        toBuild[i]->second =
+            RenderPattern(score, score.patterns[static_cast<std::size_t>(toBuild[i]->first)], notes);
     });
     int end = songFrames;
     float at = 0;
@@ -143,7 +152,8 @@ StereoBuffer MusicRenderer::FoldIntoLoop(const StereoBuffer& piece, int frames) 
     const std::size_t period = loop.samples.size();
     for (std::size_t from = 0; from < piece.samples.size(); from += period) {
         std::size_t n = std::min(period, piece.samples.size() - from);
-        for (std::size_t i = 0; i < n; ++i) loop.samples[i] += piece.samples[from + i];
+        for (std::size_t i = 0; i < n; ++i)
+            loop.samples[i] += piece.samples[from + i];
     }
     return loop;
 }

@@ -18,8 +18,10 @@ struct Token {
 bool ParseToken(std::string text, Token& token) {
     if (text == "-") return token.hold = true;
     if (text == ".") return token.rest = true;
-    if (!text.empty() && text.back() == '!') token.velocity = 1.35f, text.pop_back();
-    else if (!text.empty() && text.back() == '~') token.velocity = 0.55f, text.pop_back();
+    if (!text.empty() && text.back() == '!')
+        token.velocity = 1.35f, text.pop_back();
+    else if (!text.empty() && text.back() == '~')
+        token.velocity = 0.55f, text.pop_back();
     if (text == "X") token.velocity = 1.35f;
     if (text == "x" || text == "X") return token.hit = true;
     std::stringstream parts(text);
@@ -48,8 +50,10 @@ float NoteFrequency(const std::string& name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
     int semitone = SEMITONES[name[0] - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return 0;
     int midi = 12 * (name[i] - '0' + 1) + semitone;
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
@@ -57,7 +61,8 @@ float NoteFrequency(const std::string& name) {
 
 float MusicScore::Seconds() const {
     float total = 0;
-    for (int p : sequence) total += PatternSeconds(patterns[static_cast<std::size_t>(p)]);
+    for (int p : sequence)
+        total += PatternSeconds(patterns[static_cast<std::size_t>(p)]);
     return total;
 }
 
@@ -71,12 +76,14 @@ static ScoreTrack ReadTrack(const std::string& line, int instrument, bool drum, 
     for (int step = 0; step < steps; ++step) {
         Token t;
         if (!ParseToken(tokens[static_cast<std::size_t>(step)], t)) {
-            reader.Error(place, "step " + std::to_string(step + 1) + ": \"" + tokens[static_cast<std::size_t>(step)] +
+            reader.Error(place, "step " + std::to_string(step + 1) + ": \"" +
+                                    tokens[static_cast<std::size_t>(step)] +
                                     "\" is not a note, a chord, \"x\", \"-\" or \".\"");
             continue;
         }
         if (t.hold) {
-            for (std::size_t n : open) ++track.notes[n].steps;
+            for (std::size_t n : open)
+                ++track.notes[n].steps;
             continue;
         }
         open.clear();
@@ -119,7 +126,8 @@ static ScorePattern ReadPattern(const std::string& name, const Json& j, const st
         int steps = 0;
         bool drum = score.instruments[static_cast<std::size_t>(index)].drum;
         pattern.tracks.push_back(ReadTrack(line.get<std::string>(), index, drum, at, reader, steps));
-        if (pattern.steps == 0) pattern.steps = steps;
+        if (pattern.steps == 0)
+            pattern.steps = steps;
         else if (steps != pattern.steps)
             reader.Error(at, std::to_string(steps) + " steps, but the pattern's first track has " +
                                  std::to_string(pattern.steps));
@@ -168,8 +176,10 @@ MusicScore MusicScore::Read(const Json& music, DefinitionReader& reader) {
         int found = -1;
         for (std::size_t p = 0; entry.is_string() && p < score.patterns.size(); ++p)
             if (score.patterns[p].name == entry.get<std::string>()) found = static_cast<int>(p);
-        if (found < 0) reader.Error("music.sequence[" + std::to_string(i) + "]", "no such pattern");
-        else score.sequence.push_back(found);
+        if (found < 0)
+            reader.Error("music.sequence[" + std::to_string(i) + "]", "no such pattern");
+        else
+            score.sequence.push_back(found);
     }
     return score;
 }

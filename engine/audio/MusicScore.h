@@ -23,8 +23,8 @@ namespace vx {
 
 struct ScoreNote {
     int step = 0;
-    int steps = 1;         // how many steps the note is held
-    float frequency = 0;   // Hz; drums play their own pitch
+    int steps = 1;       // how many steps the note is held
+    float frequency = 0; // Hz; drums play their own pitch
     float velocity = 1;
 };
 
@@ -40,7 +40,7 @@ struct ScorePattern {
 };
 
 struct MusicScore {
-    float tempo = 100;        // beats per minute
+    float tempo = 100; // beats per minute
     int stepsPerBeat = 4;
     float echoBeats = 0.75f, echoFeedback = 0, echoMix = 0;
     std::vector<SynthInstrument> instruments;

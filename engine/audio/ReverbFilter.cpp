@@ -35,8 +35,9 @@ void ReverbFilter::Awake() {
 void ReverbFilter::SetPreset(std::string name) {
     ReverbSettings s = Settings();
     if (!FindReverbPreset(name, s)) {
-        GetEngine().Log().Report("ReverbFilter on \"" + Object().PathName() + "\": reverbPreset: unknown preset \"" +
-                                 name + "\"; the values stay as they were");
+        GetEngine().Log().Report("ReverbFilter on \"" + Object().PathName() +
+                                 "\": reverbPreset: unknown preset \"" + name +
+                                 "\"; the values stay as they were");
         return;
     }
     reverbPreset = std::move(name);
@@ -44,8 +45,9 @@ void ReverbFilter::SetPreset(std::string name) {
 }
 
 ReverbSettings ReverbFilter::Settings() const {
-    return {dryLevel,    room,        roomHF,    roomLF,     decayTime, decayHFRatio, reflectionsLevel,
-            reflectionsDelay, reverbLevel, reverbDelay, hfReference, lfReference, diffusion,  density};
+    return {
+        dryLevel,         room,        roomHF,      roomLF,      decayTime,   decayHFRatio, reflectionsLevel,
+        reflectionsDelay, reverbLevel, reverbDelay, hfReference, lfReference, diffusion,    density};
 }
 
 void ReverbFilter::Apply(const ReverbSettings& s) {

@@ -9,18 +9,18 @@
 namespace vx {
 
 struct ReverbSettings {
-    float dryLevel = 0;          // the unprocessed sound
-    float room = -1000;          // the whole reverberated part
-    float roomHF = -100;         // …at high frequencies (above hfReference)
-    float roomLF = 0;            // …at low frequencies (below lfReference)
-    float decayTime = 1.49f;     // seconds for the tail to fall by 60 dB
-    float decayHFRatio = 0.83f;  // how much faster high frequencies die away
+    float dryLevel = 0;             // the unprocessed sound
+    float room = -1000;             // the whole reverberated part
+    float roomHF = -100;            // …at high frequencies (above hfReference)
+    float roomLF = 0;               // …at low frequencies (below lfReference)
+    float decayTime = 1.49f;        // seconds for the tail to fall by 60 dB
+    float decayHFRatio = 0.83f;     // how much faster high frequencies die away
     float reflectionsLevel = -2602; // the first echoes off the walls, relative to room
     float reflectionsDelay = 0.007f;
-    float reverbLevel = 200;     // the tail, relative to room
-    float reverbDelay = 0.011f;  // after the first reflections
-    float hfReference = 5000;    // Hz
-    float lfReference = 250;     // Hz
+    float reverbLevel = 200;    // the tail, relative to room
+    float reverbDelay = 0.011f; // after the first reflections
+    float hfReference = 5000;   // Hz
+    float lfReference = 250;    // Hz
     float diffusion = 100;
     float density = 100;
 };

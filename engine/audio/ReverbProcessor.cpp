@@ -18,7 +18,9 @@ constexpr float TAP_GAINS[6] = {0.9f, 0.75f, 0.6f, 0.5f, 0.4f, 0.3f};
 constexpr float LATE_INPUT = 0.15f;
 constexpr float MAX_DELAY_SECONDS = 0.3f + 0.1f + 0.05f;
 
-float OnePole(float hz) { return 1.0f - std::exp(-TWO_PI * std::clamp(hz, 10.0f, SR * 0.45f) / SR); }
+float OnePole(float hz) {
+    return 1.0f - std::exp(-TWO_PI * std::clamp(hz, 10.0f, SR * 0.45f) / SR);
+}
 
 /// The one-pole low-pass coefficient that leaves `ratio` of the level at `hz`.
 float DampingFor(float ratio, float hz) {
@@ -30,14 +32,18 @@ float DampingFor(float ratio, float hz) {
     return std::clamp((-b - std::sqrt(disc)) / (2.0f * a), 0.0f, 0.98f);
 }
 
-float Level(float millibels) { return std::min(MillibelsToGain(millibels), 4.0f); }
+float Level(float millibels) {
+    return std::min(MillibelsToGain(millibels), 4.0f);
+}
 } // namespace
 
 ReverbProcessor::ReverbProcessor() {
     delay_.assign(static_cast<std::size_t>(MAX_DELAY_SECONDS * SR) + 1, 0.0f);
     for (int c = 0; c < 2; ++c) {
-        for (int i = 0; i < COMBS; ++i) combs_[c][i].line.assign(COMB_LENGTHS[i] + STEREO_SPREAD + 1, 0.0f);
-        for (int i = 0; i < ALLPASSES; ++i) allpasses_[c][i].line.assign(ALLPASS_LENGTHS[i] + STEREO_SPREAD + 1, 0.0f);
+        for (int i = 0; i < COMBS; ++i)
+            combs_[c][i].line.assign(COMB_LENGTHS[i] + STEREO_SPREAD + 1, 0.0f);
+        for (int i = 0; i < ALLPASSES; ++i)
+            allpasses_[c][i].line.assign(ALLPASS_LENGTHS[i] + STEREO_SPREAD + 1, 0.0f);
     }
     Configure(ReverbSettings{});
 }
@@ -58,7 +64,8 @@ void ReverbProcessor::Configure(const ReverbSettings& s) {
     float size = 0.6f + 0.4f * std::clamp(s.density, 0.0f, 100.0f) / 100.0f;
     earlyFrames_ = static_cast<int>(reflections * SR);
     lateFrames_ = static_cast<int>((reflections + late) * SR);
-    for (int t = 0; t < TAPS; ++t) tapFrames_[t] = earlyFrames_ + static_cast<int>(TAP_MS[t] * size * SR / 1000.0f);
+    for (int t = 0; t < TAPS; ++t)
+        tapFrames_[t] = earlyFrames_ + static_cast<int>(TAP_MS[t] * size * SR / 1000.0f);
 
     float decay = std::clamp(s.decayTime, 0.1f, 20.0f);
     float hfRatio = std::clamp(s.decayHFRatio, 0.1f, 2.0f);
@@ -84,9 +91,11 @@ void ReverbProcessor::Configure(const ReverbSettings& s) {
 void ReverbProcessor::Clear() {
     std::fill(delay_.begin(), delay_.end(), 0.0f);
     for (auto& side : combs_)
-        for (Comb& c : side) std::fill(c.line.begin(), c.line.end(), 0.0f), c.store = 0;
+        for (Comb& c : side)
+            std::fill(c.line.begin(), c.line.end(), 0.0f), c.store = 0;
     for (auto& side : allpasses_)
-        for (Allpass& a : side) std::fill(a.line.begin(), a.line.end(), 0.0f);
+        for (Allpass& a : side)
+            std::fill(a.line.begin(), a.line.end(), 0.0f);
     lfState_ = hfState_ = 0;
 }
 
@@ -110,7 +119,8 @@ void ReverbProcessor::Process(float* stereo, int frames) {
         delay_[static_cast<std::size_t>(delayPos_)] = shaped;
 
         float early[2] = {0, 0};
-        for (int t = 0; t < TAPS; ++t) early[t & 1] += ReadDelayed(tapFrames_[t]) * TAP_GAINS[t];
+        for (int t = 0; t < TAPS; ++t)
+            early[t & 1] += ReadDelayed(tapFrames_[t]) * TAP_GAINS[t];
         const float in = ReadDelayed(lateFrames_) * LATE_INPUT;
         for (int c = 0; c < 2; ++c) {
             float late = 0;

@@ -18,7 +18,7 @@ inline float Wrap(float phase) {
 
 /// sin(2π·phase) for any phase, to about 0.1 %.
 inline float FastSine(float phase) {
-    float p = Wrap(phase);                        // 0 … 1
+    float p = Wrap(phase);                                  // 0 … 1
     float x = (p - static_cast<float>(p >= 0.5f)) * 2 * PI; // -π … π
     float y = 1.27323954f * x - 0.405284735f * x * std::fabs(x);
     return 0.225f * (y * std::fabs(y) - y) + y;
@@ -27,14 +27,16 @@ inline float FastSine(float phase) {
 /// Smooths the jump of a wave at phase 0 (polynomial band-limited step).
 /// Written without branches so that loops over it can use vector instructions.
 inline float PolyBlep(float t, float dt) {
-    float a = t / dt;                   // just after the jump
-    float b = (t - 1.0f) / dt;          // just before it
+    float a = t / dt;          // just after the jump
+    float b = (t - 1.0f) / dt; // just before it
     float after = a + a - a * a - 1.0f;
     float before = b * b + b + b + 1.0f;
     return after * static_cast<float>(t < dt) + before * static_cast<float>(t > 1.0f - dt);
 }
 
-inline float Saw(float t, float dt) { return 2.0f * t - 1.0f - PolyBlep(t, dt); }
+inline float Saw(float t, float dt) {
+    return 2.0f * t - 1.0f - PolyBlep(t, dt);
+}
 
 inline float Square(float t, float dt, float duty) {
     float v = 2.0f * static_cast<float>(t < duty) - 1.0f;
@@ -42,7 +44,9 @@ inline float Square(float t, float dt, float duty) {
     return v + PolyBlep(t, dt) - PolyBlep(t2, dt) - (2.0f * duty - 1.0f); // without the offset
 }
 
-inline float Triangle(float t) { return 4.0f * std::fabs(t - 0.5f) - 1.0f; }
+inline float Triangle(float t) {
+    return 4.0f * std::fabs(t - 0.5f) - 1.0f;
+}
 
 /// Deterministic white noise in -1 … 1.
 struct Noise {

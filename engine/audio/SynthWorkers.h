@@ -24,21 +24,25 @@ public:
         unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
         auto threads = static_cast<unsigned>(std::min<std::size_t>({count, hardware, MAX_THREADS}));
         if (threads <= 1) {
-            for (std::size_t i = 0; i < count; ++i) work(i);
+            for (std::size_t i = 0; i < count; ++i)
+                work(i);
             return;
         }
         std::atomic<std::size_t> next{0};
         auto run = [&] {
-            for (std::size_t i = next++; i < count; i = next++) work(i);
+            for (std::size_t i = next++; i < count; i = next++)
+                work(i);
         };
         std::vector<std::thread> pool;
         try {
-            for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
+            for (unsigned t = 1; t < threads; ++t)
+                pool.emplace_back(run);
         } catch (const std::system_error&) {
             // No more threads to be had: the ones started and this one share the work.
         }
         run();
-        for (std::thread& t : pool) t.join();
+        for (std::thread& t : pool)
+            t.join();
     }
 };
 

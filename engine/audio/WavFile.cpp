@@ -19,7 +19,8 @@ void Put16(std::ofstream& out, std::uint16_t v) {
     out.write(b, 2);
 }
 void Put32(std::ofstream& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        out.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 } // namespace
 
@@ -58,7 +59,8 @@ bool WavFile::Write(const std::filesystem::path& file, const std::vector<float>&
 bool WavFile::Write(const std::filesystem::path& file, const AudioClip& clip, std::string& error) {
     std::vector<float> stereo(static_cast<std::size_t>(clip.Frames()) * 2);
     for (int f = 0; f < clip.Frames(); ++f)
-        for (int c = 0; c < 2; ++c) stereo[static_cast<std::size_t>(f) * 2 + c] = clip.Sample(f, c);
+        for (int c = 0; c < 2; ++c)
+            stereo[static_cast<std::size_t>(f) * 2 + c] = clip.Sample(f, c);
     return Write(file, stereo, error);
 }
 
@@ -70,7 +72,8 @@ int RenderAudioCommand(const std::filesystem::path& contentRoot, const std::stri
     std::string path = name.starts_with("audio/") ? name : "audio/" + name;
     auto clip = assets.Load<AudioClip>(path);
     if (!clip) {
-        for (const std::string& m : log.Messages()) std::fprintf(stderr, "vornex: %s\n", m.c_str());
+        for (const std::string& m : log.Messages())
+            std::fprintf(stderr, "vornex: %s\n", m.c_str());
         return 1;
     }
     std::string error;
@@ -78,8 +81,8 @@ int RenderAudioCommand(const std::filesystem::path& contentRoot, const std::stri
         std::fprintf(stderr, "vornex: %s\n", error.c_str());
         return 1;
     }
-    std::printf("%s: %.2f s%s -> %s\n", clip->Name().c_str(), clip->Seconds(), clip->Loopable() ? ", loops" : "",
-                out.string().c_str());
+    std::printf("%s: %.2f s%s -> %s\n", clip->Name().c_str(), clip->Seconds(),
+                clip->Loopable() ? ", loops" : "", out.string().c_str());
     return 0;
 }
 

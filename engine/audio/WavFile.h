@@ -13,7 +13,8 @@ class AudioClip;
 class WavFile {
 public:
     /// Interleaved stereo floats at the mixer's rate; false with a reason on failure.
-    static bool Write(const std::filesystem::path& file, const std::vector<float>& stereo, std::string& error);
+    static bool Write(const std::filesystem::path& file, const std::vector<float>& stereo,
+                      std::string& error);
     static bool Write(const std::filesystem::path& file, const AudioClip& clip, std::string& error);
 };
 

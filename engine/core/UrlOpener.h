@@ -26,7 +26,8 @@ public:
         auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
         std::size_t colon = address.find("://");
         std::string scheme;
-        for (std::size_t i = 0; colon != std::string_view::npos && i < colon; ++i) scheme += lower(address[i]);
+        for (std::size_t i = 0; colon != std::string_view::npos && i < colon; ++i)
+            scheme += lower(address[i]);
         if (scheme != "http" && scheme != "https") {
             message = "refused to open \"" + Shown(address) + "\": only http and https addresses are opened";
             return false;
@@ -38,7 +39,8 @@ public:
         }
         for (char c : address)
             if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) {
-                message = "refused to open \"" + Shown(address) + "\": it contains spaces or control characters";
+                message =
+                    "refused to open \"" + Shown(address) + "\": it contains spaces or control characters";
                 return false;
             }
         return true;

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 
 namespace vx {
 
@@ -61,6 +63,7 @@ void SdlAudioDevice::Submit(const float* stereo, int frames) {
 }
 
 AudioMixer& InstallSdlAudio(Engine& engine, bool useDevice) {
+    if (AudioMixer* installed = engine.Get<AudioMixer>()) return *installed;
     if (!useDevice) return InstallAudio(engine);
     std::string reason;
     auto device = SdlAudioDevice::Open(reason);

@@ -43,14 +43,14 @@ TEST_P(HighPassTest, ShapesTones) {
     EXPECT_LE(db, c.maxDb);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HighPassTest,
-    ::testing::Values(HighPassCase{"sparked200HzIsCut", 2000, 10, 200, -200, -30},
-                      HighPassCase{"sparked6kHzPasses", 2000, 10, 6000, -3, 3},
-                      HighPassCase{"sparkedRingsAtTheCutoff", 2000, 10, 2000, 15, 25},
-                      HighPassCase{"gentle6kHzPasses", 2000, 0.707f, 6000, -3, 1},
-                      HighPassCase{"gentleOctaveBelowFalls12dB", 2000, 0.707f, 1000, -15, -9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HighPassTest,
+                         ::testing::Values(HighPassCase{"sparked200HzIsCut", 2000, 10, 200, -200, -30},
+                                           HighPassCase{"sparked6kHzPasses", 2000, 10, 6000, -3, 3},
+                                           HighPassCase{"sparkedRingsAtTheCutoff", 2000, 10, 2000, 15, 25},
+                                           HighPassCase{"gentle6kHzPasses", 2000, 0.707f, 6000, -3, 1},
+                                           HighPassCase{"gentleOctaveBelowFalls12dB", 2000, 0.707f, 1000, -15,
+                                                        -9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioFilterTest, DisabledFilter_letsEverythingThrough) {
     auto* hp = camera->AddComponent<HighPassFilter>();
@@ -77,9 +77,11 @@ TEST_F(ReverbTest, Bathroom_addsATailThatDecays) {
     auto out = Burst(3.0);
     double burst = Rms(out, 0, 0.02);
     std::vector<double> windows;
-    for (double t = 0.05; t < 1.5; t += 0.25) windows.push_back(Rms(out, t, t + 0.25));
+    for (double t = 0.05; t < 1.5; t += 0.25)
+        windows.push_back(Rms(out, t, t + 0.25));
     EXPECT_GT(Db(windows[0] / burst), -35) << "a tail follows the burst";
-    for (std::size_t i = 1; i < windows.size(); ++i) EXPECT_LT(windows[i], windows[i - 1]) << "window " << i;
+    for (std::size_t i = 1; i < windows.size(); ++i)
+        EXPECT_LT(windows[i], windows[i - 1]) << "window " << i;
     EXPECT_LT(Db(Rms(out, 2.5, 3.0) / burst), -50) << "and dies away";
 }
 

@@ -40,7 +40,8 @@ TEST_F(AudioSourceTest, OneShots_overlapWithTheOwnClip_andStopEndsAll) {
 
 TEST_F(AudioSourceTest, OneShots_beyondTheLimit_dropTheOldest) {
     AudioSource* s = NewSource();
-    for (int i = 0; i < AudioSource::MAX_ONE_SHOTS + 8; ++i) s->PlayOneShot(ConstantClip(0.01f, 1.0));
+    for (int i = 0; i < AudioSource::MAX_ONE_SHOTS + 8; ++i)
+        s->PlayOneShot(ConstantClip(0.01f, 1.0));
     EXPECT_EQ(s->OneShotsPlaying(), AudioSource::MAX_ONE_SHOTS);
 }
 
@@ -115,8 +116,10 @@ TEST_P(PlayPositionTest, SetThenRead_andPlaybackStartsThere) {
     EXPECT_NEAR(s->PlayPosition(), c.expected, 1e-4);
     s->Play();
     auto out = mixer.RenderSeconds(0.001);
-    if (c.expected < c.clipSeconds) EXPECT_NEAR(RampFrame(out[0], c.clipSeconds), Frames(c.expected), 3);
-    else EXPECT_FALSE(s->IsPlaying()) << "a position at the end finishes at once";
+    if (c.expected < c.clipSeconds)
+        EXPECT_NEAR(RampFrame(out[0], c.clipSeconds), Frames(c.expected), 3);
+    else
+        EXPECT_FALSE(s->IsPlaying()) << "a position at the end finishes at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayPositionTest,
@@ -193,7 +196,8 @@ TEST_F(AudioSourceTest, Rendering_inPiecesOrAtOnce_givesTheSameSamples) {
         s->Object().AddComponent<HighPassFilter>()->cutoffFrequency = 300;
         std::vector<float> out(static_cast<std::size_t>(Frames(1.0)) * 2);
         for (int done = 0; done < Frames(1.0); done += piece)
-            f.mixer.Render(out.data() + static_cast<std::size_t>(done) * 2, std::min(piece, Frames(1.0) - done));
+            f.mixer.Render(out.data() + static_cast<std::size_t>(done) * 2,
+                           std::min(piece, Frames(1.0) - done));
         return out;
     };
     EXPECT_EQ(run(Frames(1.0)), run(601));

@@ -35,7 +35,8 @@ TEST_F(ClipSynthesisTest, Tone_hasItsPitchLengthAndPeak) {
     EXPECT_NEAR(clip->Seconds(), 0.5, 1e-4);
     EXPECT_NEAR(MeasuredHz(*clip, 0.05, 0.45), 1000, 5);
     float peak = 0;
-    for (int f = 0; f < clip->Frames(); ++f) peak = std::max(peak, std::fabs(clip->Sample(f, 0)));
+    for (int f = 0; f < clip->Frames(); ++f)
+        peak = std::max(peak, std::fabs(clip->Sample(f, 0)));
     EXPECT_NEAR(peak, 0.5f, 0.01f);
 }
 
@@ -52,7 +53,8 @@ TEST_F(ClipSynthesisTest, Envelope_andStart_placeTheSoundInTime) {
                         "env": [0.01, 0.05, 0.5, 0.05]}])");
     ASSERT_TRUE(clip) << error;
     std::vector<float> s(static_cast<std::size_t>(clip->Frames()) * 2);
-    for (int f = 0; f < clip->Frames(); ++f) s[f * 2] = clip->Sample(f, 0);
+    for (int f = 0; f < clip->Frames(); ++f)
+        s[f * 2] = clip->Sample(f, 0);
     EXPECT_EQ(Rms(s, 0, 0.5), 0.0);
     EXPECT_GT(Rms(s, 0.52, 0.6), 0.05);
     EXPECT_EQ(Rms(s, 0.71, 1.0), 0.0);
@@ -74,7 +76,8 @@ TEST(NoteFrequencyTest, NamesGiveEqualTemperedPitches) {
     EXPECT_NEAR(NoteFrequency("C4"), 261.63f, 0.01f);
     EXPECT_NEAR(NoteFrequency("F#3"), 185.0f, 0.01f);
     EXPECT_NEAR(NoteFrequency("Bb1"), 58.27f, 0.01f);
-    for (const char* bad : {"", "H4", "A", "A44", "a4", "C#", "Cb-1"}) EXPECT_EQ(NoteFrequency(bad), 0.0f) << bad;
+    for (const char* bad : {"", "H4", "A", "A44", "a4", "C#", "Cb-1"})
+        EXPECT_EQ(NoteFrequency(bad), 0.0f) << bad;
 }
 
 struct BadCase {
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadDefinitionTest,
     ::testing::Values(
         BadCase{"unknownWave", R"("seconds": 1, "layers": [{"wave": "banjo"}])", "layers[0].wave"},
-        BadCase{"typoInASetting", R"("seconds": 1, "layers": [{"wave": "sine", "pich": 3}])", "layers[0].pich"},
+        BadCase{"typoInASetting", R"("seconds": 1, "layers": [{"wave": "sine", "pich": 3}])",
+                "layers[0].pich"},
         BadCase{"pitchOutOfRange", R"("seconds": 1, "layers": [{"pitch": -5}])", "layers[0].pitch"},
         BadCase{"pointsOutOfOrder", R"("seconds": 1, "layers": [{"pitch": [[0.5, 100], [0.1, 200]]}])",
                 "layers[0].pitch[1]"},
@@ -108,15 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"endlessClip", R"("seconds": 1e9, "layers": [{"wave": "sine"}])", "seconds"},
         BadCase{"bothKinds", R"("seconds": 1, "layers": [{}], "music": {})", "not both"},
         BadCase{"unknownInstrument", R"("music": {"instruments": {"a": {}}, "patterns": {"P": {"b": "C4"}},
-                 "sequence": ["P"]})", "music.patterns.P.b"},
+                 "sequence": ["P"]})",
+                "music.patterns.P.b"},
         BadCase{"badNote", R"("music": {"instruments": {"a": {}}, "patterns": {"P": {"a": "C4 Q9"}},
-                 "sequence": ["P"]})", "step 2"},
+                 "sequence": ["P"]})",
+                "step 2"},
         BadCase{"tracksOfDifferentLength", R"("music": {"instruments": {"a": {}, "b": {}},
-                 "patterns": {"P": {"a": "C4 . . .", "b": "C4 ."}}, "sequence": ["P"]})", "music.patterns.P.b"},
+                 "patterns": {"P": {"a": "C4 . . .", "b": "C4 ."}}, "sequence": ["P"]})",
+                "music.patterns.P.b"},
         BadCase{"drumWithoutLength", R"("music": {"instruments": {"k": {"drum": true}},
-                 "patterns": {"P": {"k": "x ."}}, "sequence": ["P"]})", "music.instruments.k.length"},
-        BadCase{"unknownPatternInSequence", R"("music": {"instruments": {"a": {}}, "patterns": {"P": {"a": "C4"}},
-                 "sequence": ["P", "Q"]})", "music.sequence[1]"},
+                 "patterns": {"P": {"k": "x ."}}, "sequence": ["P"]})",
+                "music.instruments.k.length"},
+        BadCase{"unknownPatternInSequence",
+                R"("music": {"instruments": {"a": {}}, "patterns": {"P": {"a": "C4"}},
+                 "sequence": ["P", "Q"]})",
+                "music.sequence[1]"},
         BadCase{"wrongKind", R"("kind2": 1, "seconds": 1, "layers": [{}])", "kind2"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,26 +10,88 @@ namespace vx::test {
 namespace {
 
 // The sound manager's 68 clips.
-const std::vector<std::string> MUSIC = {"musMenu", "musTestPrimary", "musTestAquatic", "musTestUnstable", "musOffice"};
-const std::vector<std::string> EFFECTS = {
-    "transitionClose", "transitionOpen", "menuOpen", "menuClose", "menuSelect", "menuCancel", "menuContinue",
-    "menuToggle", "menuInvalid", "menuGearTurn", "menuGearPress", "menuCharacter", "menuFlicker", "testWin",
-    "testFailReset", "testZoomIn", "testZoomOut", "testPause", "testPlay", "testSpeedUp",
-    "progressSecurityIncrease", "progressTrustIncrease", "progressTrustMax", "progressNewUnlock", "generatorOpen",
-    "generatorClose", "exitComplete", "blueprintLand", "blueprintStep", "blueprintConveyor", "blueprintSplash",
-    "blueprintBridge", "blueprintPropeller", "blueprintPropellerRise", "blueprintMagnetic", "blueprintHover",
-    "blueprintAgainstConveyor", "blueprintExplodeTick", "blueprintExplode", "blueprintUpgrade",
-    "blueprintUpgradeInvalid", "blueprintDiscard", "blueprintOutOfBounds", "blueprintUnstable1",
-    "blueprintUnstable2", "blueprintUnstable4", "blueprintStartLaunch", "blueprintLaunch", "blueprintTurn",
-    "elevatorOn", "elevatorOff", "elevatorMove", "waterJet", "cutsceneAppear", "cutsceneSpark", "cutsceneHelmet",
-    "cutsceneInfuse", "cutsceneGlow", "cutsceneFlash", "cutsceneSwarm", "cutsceneFade", "cutsceneTube",
-    "cutsceneElectrode"};
+const std::vector<std::string> MUSIC = {"musMenu", "musTestPrimary", "musTestAquatic", "musTestUnstable",
+                                        "musOffice"};
+const std::vector<std::string> EFFECTS = {"transitionClose",
+                                          "transitionOpen",
+                                          "menuOpen",
+                                          "menuClose",
+                                          "menuSelect",
+                                          "menuCancel",
+                                          "menuContinue",
+                                          "menuToggle",
+                                          "menuInvalid",
+                                          "menuGearTurn",
+                                          "menuGearPress",
+                                          "menuCharacter",
+                                          "menuFlicker",
+                                          "testWin",
+                                          "testFailReset",
+                                          "testZoomIn",
+                                          "testZoomOut",
+                                          "testPause",
+                                          "testPlay",
+                                          "testSpeedUp",
+                                          "progressSecurityIncrease",
+                                          "progressTrustIncrease",
+                                          "progressTrustMax",
+                                          "progressNewUnlock",
+                                          "generatorOpen",
+                                          "generatorClose",
+                                          "exitComplete",
+                                          "blueprintLand",
+                                          "blueprintStep",
+                                          "blueprintConveyor",
+                                          "blueprintSplash",
+                                          "blueprintBridge",
+                                          "blueprintPropeller",
+                                          "blueprintPropellerRise",
+                                          "blueprintMagnetic",
+                                          "blueprintHover",
+                                          "blueprintAgainstConveyor",
+                                          "blueprintExplodeTick",
+                                          "blueprintExplode",
+                                          "blueprintUpgrade",
+                                          "blueprintUpgradeInvalid",
+                                          "blueprintDiscard",
+                                          "blueprintOutOfBounds",
+                                          "blueprintUnstable1",
+                                          "blueprintUnstable2",
+                                          "blueprintUnstable4",
+                                          "blueprintStartLaunch",
+                                          "blueprintLaunch",
+                                          "blueprintTurn",
+                                          "elevatorOn",
+                                          "elevatorOff",
+                                          "elevatorMove",
+                                          "waterJet",
+                                          "cutsceneAppear",
+                                          "cutsceneSpark",
+                                          "cutsceneHelmet",
+                                          "cutsceneInfuse",
+                                          "cutsceneGlow",
+                                          "cutsceneFlash",
+                                          "cutsceneSwarm",
+                                          "cutsceneFade",
+                                          "cutsceneTube",
+                                          "cutsceneElectrode"};
 // Played looping by the game: continuing actions, the gear, fast-forward, the
 // infusion, and what the music player plays.
-const std::vector<std::string> LOOPING = {
-    "menuGearTurn", "testSpeedUp", "cutsceneInfuse", "blueprintConveyor", "elevatorMove", "blueprintExplodeTick",
-    "blueprintHover", "blueprintPropeller", "blueprintPropellerRise", "blueprintMagnetic",
-    "blueprintAgainstConveyor", "blueprintUnstable1", "blueprintUnstable2", "cutsceneSwarm", "cutsceneTube"};
+const std::vector<std::string> LOOPING = {"menuGearTurn",
+                                          "testSpeedUp",
+                                          "cutsceneInfuse",
+                                          "blueprintConveyor",
+                                          "elevatorMove",
+                                          "blueprintExplodeTick",
+                                          "blueprintHover",
+                                          "blueprintPropeller",
+                                          "blueprintPropellerRise",
+                                          "blueprintMagnetic",
+                                          "blueprintAgainstConveyor",
+                                          "blueprintUnstable1",
+                                          "blueprintUnstable2",
+                                          "cutsceneSwarm",
+                                          "cutsceneTube"};
 
 /// The shipped sound set, synthesised once for all tests here.
 const std::map<std::string, AudioClipRef>& SoundSet() {
@@ -39,7 +101,8 @@ const std::map<std::string, AudioClipRef>& SoundSet() {
         AssetLibrary assets(FindContentRoot(nullptr), log);
         std::map<std::string, AudioClipRef> out;
         for (const auto* list : {&MUSIC, &EFFECTS})
-            for (const std::string& name : *list) out[name] = assets.Load<AudioClip>("audio/" + name);
+            for (const std::string& name : *list)
+                out[name] = assets.Load<AudioClip>("audio/" + name);
         return out;
     }();
     return clips;
@@ -48,7 +111,8 @@ const std::map<std::string, AudioClipRef>& SoundSet() {
 double ClipRms(const AudioClip& clip, int from, int to) {
     double sum = 0;
     for (int f = from; f < to; ++f)
-        for (int c = 0; c < 2; ++c) sum += clip.Sample(f, c) * clip.Sample(f, c);
+        for (int c = 0; c < 2; ++c)
+            sum += clip.Sample(f, c) * clip.Sample(f, c);
     return to > from ? std::sqrt(sum / (2.0 * (to - from))) : 0.0;
 }
 
@@ -93,10 +157,12 @@ TEST(SoundSetTest, LoopingClips_joinTheirEndToTheirStartWithoutAJump) {
         for (int c = 0; c < 2; ++c) {
             // The step across the seam is no bigger than the clip's ordinary steps.
             std::vector<float> steps;
-            for (int f = 1; f <= last; ++f) steps.push_back(std::fabs(clip.Sample(f, c) - clip.Sample(f - 1, c)));
+            for (int f = 1; f <= last; ++f)
+                steps.push_back(std::fabs(clip.Sample(f, c) - clip.Sample(f - 1, c)));
             std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
             float usual = std::max(steps[steps.size() * 99 / 100], 0.002f);
-            EXPECT_LE(std::fabs(clip.Sample(0, c) - clip.Sample(last, c)), 1.5f * usual) << name << " channel " << c;
+            EXPECT_LE(std::fabs(clip.Sample(0, c) - clip.Sample(last, c)), 1.5f * usual)
+                << name << " channel " << c;
         }
     }
 }
