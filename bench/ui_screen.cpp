@@ -10,10 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <span>
-#include <cstdlib>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -77,14 +77,16 @@ std::vector<Text*> BuildScreen(Engine& engine) {
                 image->SetImageType(Image::ImageType::SLICED);
                 b->Object().AddComponent<Button>();
                 b->Object().AddComponent<LayoutElement>()->SetPreferredHeight(44);
-                Text* caption = Label(world, &b->Object(), "<b>Go " + std::to_string(c * 10 + i / 3) + "</b>", 20);
+                Text* caption =
+                    Label(world, &b->Object(), "<b>Go " + std::to_string(c * 10 + i / 3) + "</b>", 20);
                 caption->SetAlignment(UiAlignment::MIDDLE_CENTER);
                 RectTransform* r = caption->GetComponent<RectTransform>();
                 r->SetAnchors({0, 0}, {1, 1});
                 r->SetSizeDelta({0, 0});
             } else {
-                labels.push_back(Label(world, &column->Object(),
-                                       "Label <color=#ffcf4d>" + std::to_string(labels.size()) + "</color> text", 16));
+                labels.push_back(
+                    Label(world, &column->Object(),
+                          "Label <color=#ffcf4d>" + std::to_string(labels.size()) + "</color> text", 16));
             }
         }
     }
@@ -102,7 +104,9 @@ public:
     TextureId CreateSvgTexture(std::string_view, PixelSize size, std::string&) override { return Make(size); }
     PixelSize TextureSize(TextureId t) const override { return sizes_.count(t) ? sizes_.at(t) : PixelSize{}; }
     void DestroyTexture(TextureId t) override { sizes_.erase(t); }
-    void DrawTriangles(TextureId, std::span<const Vertex> v, std::span<const int>) override { vertices += v.size(); }
+    void DrawTriangles(TextureId, std::span<const Vertex> v, std::span<const int>) override {
+        vertices += v.size();
+    }
     void FillRect(const Rect&, Color) override {}
     std::size_t vertices = 0;
 
@@ -136,7 +140,8 @@ void BM_UiScreen_200Labels100Buttons_UiOnly(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         engine.Frame(0.02);
         UiRenderer::Draw(engine.GetWorld(), device);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++frame;
     }
     std::sort(ms.begin(), ms.end());
@@ -165,14 +170,17 @@ void RunScreen(benchmark::State& state, Mode mode) {
     std::vector<double> ms;
     int frame = 0;
     for (auto _ : state) {
-        if (mode == Mode::RELAYOUT) labels[frame % labels.size()]->SetText("Changed " + std::to_string(frame));
+        if (mode == Mode::RELAYOUT)
+            labels[frame % labels.size()]->SetText("Changed " + std::to_string(frame));
         auto start = std::chrono::steady_clock::now();
         engine.Frame(0.02);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++frame;
     }
     // VORNEX_BENCH_SCREENSHOT=file.png keeps a picture of the last frame, to see what was measured.
-    if (const char* file = std::getenv("VORNEX_BENCH_SCREENSHOT"); file && mode != Mode::EMPTY) backend.Screenshot(file);
+    if (const char* file = std::getenv("VORNEX_BENCH_SCREENSHOT"); file && mode != Mode::EMPTY)
+        backend.Screenshot(file);
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
@@ -181,9 +189,15 @@ void RunScreen(benchmark::State& state, Mode mode) {
 }
 
 /// The same frames without any UI: what the screen itself costs.
-void BM_UiScreen_NoUi(benchmark::State& state) { RunScreen(state, Mode::EMPTY); }
-void BM_UiScreen_200Labels100Buttons_Steady(benchmark::State& state) { RunScreen(state, Mode::STEADY); }
-void BM_UiScreen_200Labels100Buttons_RelayoutEveryFrame(benchmark::State& state) { RunScreen(state, Mode::RELAYOUT); }
+void BM_UiScreen_NoUi(benchmark::State& state) {
+    RunScreen(state, Mode::EMPTY);
+}
+void BM_UiScreen_200Labels100Buttons_Steady(benchmark::State& state) {
+    RunScreen(state, Mode::STEADY);
+}
+void BM_UiScreen_200Labels100Buttons_RelayoutEveryFrame(benchmark::State& state) {
+    RunScreen(state, Mode::RELAYOUT);
+}
 
 BENCHMARK(BM_UiScreen_NoUi)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_UiScreen_200Labels100Buttons_Steady)->Unit(benchmark::kMillisecond)->Iterations(300);

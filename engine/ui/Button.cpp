@@ -15,6 +15,8 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEvent) { Press(); }
+void Button::OnPointerClick(PointerEvent) {
+    Press();
+}
 
 } // namespace vx

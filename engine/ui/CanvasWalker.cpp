@@ -24,7 +24,8 @@ CanvasGroup::Combined Apply(const SceneObject& object, CanvasGroup::Combined abo
     }
     if (!any) return above;
     if (ignoreAbove) return own;
-    return {above.alpha * own.alpha, above.interactable && own.interactable, above.blocksRaycasts && own.blocksRaycasts};
+    return {above.alpha * own.alpha, above.interactable && own.interactable,
+            above.blocksRaycasts && own.blocksRaycasts};
 }
 
 void Visit(SceneObject& object, CanvasGroup::Combined above, std::vector<GraphicVisit>& out) {
@@ -36,7 +37,8 @@ void Visit(SceneObject& object, CanvasGroup::Combined above, std::vector<Graphic
         if (!c->Enabled()) continue;
         if (Graphic* g = AsGraphic(c.get())) out.push_back({g, rect, groups});
     }
-    for (const auto& child : object.Children()) Visit(*child, groups, out);
+    for (const auto& child : object.Children())
+        Visit(*child, groups, out);
 }
 
 } // namespace
@@ -53,6 +55,8 @@ std::vector<Canvas*> SortedCanvases(const World& world) {
     return roots;
 }
 
-void Collect(Canvas& canvas, std::vector<GraphicVisit>& out) { Visit(canvas.Object(), {}, out); }
+void Collect(Canvas& canvas, std::vector<GraphicVisit>& out) {
+    Visit(canvas.Object(), {}, out);
+}
 
 } // namespace vx::CanvasWalker

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/ColliderRaycaster.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace vx {
@@ -20,7 +20,9 @@ void EventSystem::AddRaycaster(std::unique_ptr<PointerRaycaster> raycaster) {
     raycasters_.push_back(std::move(raycaster));
 }
 
-Selectable* EventSystem::Selected() const { return selected_.Get(); }
+Selectable* EventSystem::Selected() const {
+    return selected_.Get();
+}
 
 void EventSystem::SetSelected(Selectable* selectable) {
     Selectable* before = selected_.Get();
@@ -30,7 +32,8 @@ void EventSystem::SetSelected(Selectable* selectable) {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<RaycastHit> hits;
-    for (auto& r : raycasters_) r->Raycast(screen, hits);
+    for (auto& r : raycasters_)
+        r->Raycast(screen, hits);
     return hits;
 }
 
@@ -60,7 +63,8 @@ SceneObject* EventSystem::HandlerFor(SceneObject* object, const char* operation)
 void EventSystem::Deliver(SceneObject& object, const char* operation, const PointerEvent& e) {
     // Snapshot: a handler may add or remove components, or remove the object.
     std::vector<Ref<Component>> receivers;
-    for (const auto& c : object.Components()) receivers.emplace_back(c.get());
+    for (const auto& c : object.Components())
+        receivers.emplace_back(c.get());
     const std::any argument = e;
     for (const auto& ref : receivers) {
         Component* c = ref.Get();
@@ -73,7 +77,8 @@ void EventSystem::Deliver(SceneObject& object, const char* operation, const Poin
 
 void EventSystem::Hover(Pointer& p, SceneObject* target, const PointerEvent& e) {
     std::vector<Ref<SceneObject>> now;
-    for (SceneObject* o = target; o; o = o->Parent()) now.emplace_back(o);
+    for (SceneObject* o = target; o; o = o->Parent())
+        now.emplace_back(o);
     auto contains = [](const std::vector<Ref<SceneObject>>& list, SceneObject* o) {
         return std::any_of(list.begin(), list.end(), [o](const Ref<SceneObject>& r) { return r.Get() == o; });
     };
@@ -106,7 +111,8 @@ void EventSystem::Release(Pointer& p, SceneObject* target, const PointerEvent& e
 }
 
 void EventSystem::Process() {
-    for (auto& [id, p] : pointers_) p.seen = false;
+    for (auto& [id, p] : pointers_)
+        p.seen = false;
     for (const Touch& touch : engine_.GetInput().Touches()) {
         std::vector<RaycastHit> hits = RaycastAll(touch.position);
         SceneObject* target = nullptr;
@@ -114,7 +120,8 @@ void EventSystem::Process() {
             if ((target = h.object.Get())) break;
         Pointer& p = pointers_[touch.fingerId];
         p.seen = true;
-        PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, p.pressPosition, Ref<SceneObject>(target)};
+        PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, p.pressPosition,
+                       Ref<SceneObject>(target)};
         const bool began = touch.phase == TouchPhase::BEGAN;
         if (began) p.lastPosition = touch.position;
         Hover(p, target, e);

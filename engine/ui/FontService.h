@@ -26,8 +26,8 @@ struct FontStyle {
 };
 
 struct FontMetrics {
-    float ascent = 0;  // baseline to the top of the tallest glyph
-    float descent = 0; // baseline to the bottom, positive downwards
+    float ascent = 0;   // baseline to the top of the tallest glyph
+    float descent = 0;  // baseline to the bottom, positive downwards
     float lineSkip = 0; // baseline to baseline
 };
 
@@ -44,7 +44,8 @@ public:
     virtual float Measure(std::string_view utf8, const FontStyle& style) = 0;
     /// A texture of the run in `color` (its alpha is ignored), made on first use and
     /// cached; its height is the font's height with the baseline at `ascent` from the top.
-    virtual RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style, Color color) = 0;
+    virtual RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style,
+                              Color color) = 0;
 };
 
 } // namespace vx

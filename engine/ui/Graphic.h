@@ -49,6 +49,8 @@ protected:
 };
 
 /// The graphic of a component, or nullptr.
-inline Graphic* AsGraphic(Component* c) { return dynamic_cast<Graphic*>(c); }
+inline Graphic* AsGraphic(Component* c) {
+    return dynamic_cast<Graphic*>(c);
+}
 
 } // namespace vx

@@ -67,7 +67,8 @@ void Image::BordersFor(Vec2 size, float out[4]) const {
     // left, bottom, right, top in canvas units; borders larger than the rectangle shrink evenly.
     const SpriteBorder& b = sprite_->Border();
     const float toCanvas = REFERENCE_PIXELS_PER_UNIT / sprite_->PixelsPerUnit();
-    out[0] = b.left * toCanvas, out[1] = b.bottom * toCanvas, out[2] = b.right * toCanvas, out[3] = b.top * toCanvas;
+    out[0] = b.left * toCanvas, out[1] = b.bottom * toCanvas, out[2] = b.right * toCanvas,
+    out[3] = b.top * toCanvas;
     for (int axis = 0; axis < 2; ++axis) {
         float sum = out[axis] + out[axis + 2];
         float room = axis == 0 ? size.x : size.y;
@@ -82,11 +83,12 @@ void Image::BordersFor(Vec2 size, float out[4]) const {
 void Image::Paint(UiPainter& painter, const RectTransform& rect, float alpha) {
     const Color color = ShownColor(alpha);
     if (color.a <= 0) return;
-    if (sprite_ && type_ == ImageType::SLICED && !sprite_->Border().IsZero()) return PaintSliced(painter, rect, color);
+    if (sprite_ && type_ == ImageType::SLICED && !sprite_->Border().IsZero())
+        return PaintSliced(painter, rect, color);
     const UiRect r = DrawnRect(rect);
     const UiAffine m = rect.ComputeLocalToScreen();
-    Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
-                       m.Apply({r.x + r.width, r.y})};
+    Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}),
+                       m.Apply({r.x + r.width, r.y + r.height}), m.Apply({r.x + r.width, r.y})};
     TextureId texture = 0;
     Rect uv{0, 0, 1, 1};
     if (sprite_ && sprite_->Sheet()) {
@@ -116,8 +118,8 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
     // Grid lines: x from the left, y from the bottom (local); u from the left, v from the top.
     const float xs[4] = {r.x, r.x + border[0], r.x + r.width - border[2], r.x + r.width};
     const float ys[4] = {r.y, r.y + border[1], r.y + r.height - border[3], r.y + r.height};
-    const float us[4] = {uv.x, uv.x + uv.width * b.left / region.width, uv.XMax() - uv.width * b.right / region.width,
-                         uv.XMax()};
+    const float us[4] = {uv.x, uv.x + uv.width * b.left / region.width,
+                         uv.XMax() - uv.width * b.right / region.width, uv.XMax()};
     const float vs[4] = {uv.YMax(), uv.YMax() - uv.height * b.bottom / region.height,
                          uv.y + uv.height * b.top / region.height, uv.y};
     // Upright on screen: the grid lines go to whole pixels, so that neighbouring slices
@@ -140,9 +142,13 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
                 corners[2] = {sx[col + 1], sy[row + 1]}, corners[3] = {sx[col + 1], sy[row]};
             } else {
                 corners[0] = m.Apply({xs[col], ys[row]}), corners[1] = m.Apply({xs[col], ys[row + 1]});
-                corners[2] = m.Apply({xs[col + 1], ys[row + 1]}), corners[3] = m.Apply({xs[col + 1], ys[row]});
+                corners[2] = m.Apply({xs[col + 1], ys[row + 1]}),
+                corners[3] = m.Apply({xs[col + 1], ys[row]});
             }
-            Vec2 uvs[4] = {{us[col], vs[row]}, {us[col], vs[row + 1]}, {us[col + 1], vs[row + 1]}, {us[col + 1], vs[row]}};
+            Vec2 uvs[4] = {{us[col], vs[row]},
+                           {us[col], vs[row + 1]},
+                           {us[col + 1], vs[row + 1]},
+                           {us[col + 1], vs[row]}};
             painter.Quad(sheet.texture, corners, uvs, color);
         }
     }
@@ -157,15 +163,18 @@ Vec2 Image::SpritePointAt(const UiRect& drawn, Vec2 local) const {
         float border[4];
         BordersFor(drawn.Size(), border);
         const SpriteBorder& b = sprite_->Border();
-        auto unslice = [](float p, float size, float lo, float hi, float spriteLo, float spriteHi, float spriteSize) {
+        auto unslice = [](float p, float size, float lo, float hi, float spriteLo, float spriteHi,
+                          float spriteSize) {
             if (p < lo) return lo > 0 ? p / lo * spriteLo : 0.0f;
             if (p > size - hi) return hi > 0 ? spriteSize - (size - p) / hi * spriteHi : spriteSize;
             float middle = size - lo - hi;
             float t = middle > 0 ? (p - lo) / middle : 0.5f;
             return spriteLo + t * (spriteSize - spriteLo - spriteHi);
         };
-        float ux = unslice(local.x - drawn.x, drawn.width, border[0], border[2], b.left, b.right, region.width);
-        float uy = unslice(local.y - drawn.y, drawn.height, border[1], border[3], b.bottom, b.top, region.height);
+        float ux =
+            unslice(local.x - drawn.x, drawn.width, border[0], border[2], b.left, b.right, region.width);
+        float uy =
+            unslice(local.y - drawn.y, drawn.height, border[1], border[3], b.bottom, b.top, region.height);
         fx = region.width > 0 ? ux / region.width : 0;
         fy = region.height > 0 ? uy / region.height : 0;
     }

@@ -30,7 +30,9 @@ std::vector<RectTransform*> LaidOutChildren(const SceneObject& object) {
     return out;
 }
 
-float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+float Clamp(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
 } // namespace
 
@@ -108,8 +110,10 @@ void LayoutGroup::SetLayout(int axis) {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
     float size = rect->ComputeRect().SizeOn(axis);
-    if (IsVertical() != (axis == 1)) PlaceAcross(axis, size);
-    else PlaceAlong(axis, size);
+    if (IsVertical() != (axis == 1))
+        PlaceAcross(axis, size);
+    else
+        PlaceAlong(axis, size);
 }
 
 void LayoutGroup::PlaceAcross(int axis, float size) {
@@ -134,8 +138,10 @@ void LayoutGroup::PlaceAlong(int axis, float size) {
     float flexibleMultiplier = 0;
     float surplus = size - totalPreferred_[axis];
     if (surplus > 0) {
-        if (totalFlexible_[axis] == 0) pos = StartOffset(axis, totalPreferred_[axis] - PaddingSum(axis));
-        else flexibleMultiplier = surplus / totalFlexible_[axis];
+        if (totalFlexible_[axis] == 0)
+            pos = StartOffset(axis, totalPreferred_[axis] - PaddingSum(axis));
+        else
+            flexibleMultiplier = surplus / totalFlexible_[axis];
     }
     float minMaxLerp = 0;
     if (totalMin_[axis] != totalPreferred_[axis])

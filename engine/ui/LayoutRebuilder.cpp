@@ -22,7 +22,8 @@ void Control(SceneObject& object, int axis) {
         const bool selfPass = pass == 0;
         for (const auto& c : object.Components()) {
             auto* controller = dynamic_cast<LayoutController*>(c.get());
-            if (controller && c->Enabled() && controller->ControlsSelf() == selfPass) controller->SetLayout(axis);
+            if (controller && c->Enabled() && controller->ControlsSelf() == selfPass)
+                controller->SetLayout(axis);
         }
     }
     for (const auto& child : object.Children())

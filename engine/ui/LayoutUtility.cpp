@@ -51,8 +51,10 @@ Sizes SizesOf(const RectTransform& rect, int axis) {
         int priority = -1000;
         void Offer(float v, int p) {
             if (v < 0) return;
-            if (p > priority) priority = p, value = v;
-            else if (p == priority && v > value) value = v;
+            if (p > priority)
+                priority = p, value = v;
+            else if (p == priority && v > value)
+                value = v;
         }
     } min, preferred, flexible;
     for (const auto& c : rect.Object().Components()) {

@@ -72,15 +72,20 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
     anchoredPosition_ = v;
     MarkLayoutDirty();
 }
-void RectTransform::SetAnchoredX(float x) { SetAnchoredPosition({x, anchoredPosition_.y}); }
-void RectTransform::SetAnchoredY(float y) { SetAnchoredPosition({anchoredPosition_.x, y}); }
+void RectTransform::SetAnchoredX(float x) {
+    SetAnchoredPosition({x, anchoredPosition_.y});
+}
+void RectTransform::SetAnchoredY(float y) {
+    SetAnchoredPosition({anchoredPosition_.x, y});
+}
 void RectTransform::SetSizeDelta(Vec2 v) {
     sizeDelta_ = v;
     MarkLayoutDirty();
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
-    Vec2 current = {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+    Vec2 current = {anchoredPosition_.x - sizeDelta_.x * pivot_.x,
+                    anchoredPosition_.y - sizeDelta_.y * pivot_.y};
     Vec2 shift = v - current;
     sizeDelta_ -= shift;
     anchoredPosition_ += Vec2{shift.x * (1 - pivot_.x), shift.y * (1 - pivot_.y)};
@@ -99,8 +104,10 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     RectTransform* parent = ParentRect();
     float parentSize = parent ? parent->ComputeRect().SizeOn(axis) : 0;
-    if (axis == 0) sizeDelta_.x = size - parentSize * (anchorMax_.x - anchorMin_.x);
-    else sizeDelta_.y = size - parentSize * (anchorMax_.y - anchorMin_.y);
+    if (axis == 0)
+        sizeDelta_.x = size - parentSize * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - parentSize * (anchorMax_.y - anchorMin_.y);
     MarkLayoutDirty();
 }
 
@@ -118,11 +125,17 @@ void RectTransform::SetInsetAndSizeFromParentEdge(int axis, float inset, float s
     MarkLayoutDirty();
 }
 
-float RectTransform::LocalRotation() const { return Object().transform.localRotation; }
+float RectTransform::LocalRotation() const {
+    return Object().transform.localRotation;
+}
 
-void RectTransform::SetLocalRotation(float degrees) { Object().transform.localRotation = degrees; }
+void RectTransform::SetLocalRotation(float degrees) {
+    Object().transform.localRotation = degrees;
+}
 
-int RectTransform::SiblingIndex() const { return Object().SiblingIndex(); }
+int RectTransform::SiblingIndex() const {
+    return Object().SiblingIndex();
+}
 
 void RectTransform::SetSiblingIndex(int index) {
     Object().SetSiblingIndex(index);
@@ -144,7 +157,8 @@ RectTransform* RectTransform::ParentRect() const {
 
 Canvas* RectTransform::RootCanvas() const {
     const RectTransform* top = this;
-    while (RectTransform* up = top->ParentRect()) top = up;
+    while (RectTransform* up = top->ParentRect())
+        top = up;
     if (Canvas* cached = top->cachedCanvas_.Get()) return cached;
     Canvas* canvas = top->GetComponent<Canvas>();
     top->cachedCanvas_ = canvas;

@@ -24,20 +24,22 @@ struct NamedColor {
     std::uint32_t rgba;
 };
 constexpr NamedColor NAMED_COLORS[] = {
-    {"aqua", 0x00ffffff},   {"black", 0x000000ff},  {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-    {"grey", 0x808080ff},   {"gray", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff},     {"olive", 0x808000ff},
-    {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},   {"white", 0xffffffff},  {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+    {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff},
 };
 
 Color FromRgba(std::uint32_t v) {
-    return {((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, (v & 0xff) / 255.0f};
+    return {((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f,
+            (v & 0xff) / 255.0f};
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -53,7 +55,8 @@ bool ReadTag(std::string_view text, Token& token) {
     if (token.closing) inner.remove_prefix(1);
     std::size_t eq = inner.find('=');
     std::string_view name = inner.substr(0, eq);
-    std::string_view value = eq == std::string_view::npos ? std::string_view{} : Unquote(inner.substr(eq + 1));
+    std::string_view value =
+        eq == std::string_view::npos ? std::string_view{} : Unquote(inner.substr(eq + 1));
     const bool hasValue = eq != std::string_view::npos;
     if (name == "b" || name == "i") {
         token.kind = name == "b" ? TagKind::BOLD : TagKind::ITALIC;
@@ -117,7 +120,8 @@ void Append(std::vector<TextSpan>& spans, std::string_view text, const TextSpan&
     if (text.empty()) return;
     if (!spans.empty()) {
         TextSpan& last = spans.back();
-        if (last.color == style.color && last.bold == style.bold && last.italic == style.italic && last.size == style.size) {
+        if (last.color == style.color && last.bold == style.bold && last.italic == style.italic &&
+            last.size == style.size) {
             last.text += text;
             return;
         }
@@ -167,7 +171,8 @@ std::vector<TextSpan> Parse(std::string_view text, const TextSpan& base, bool ma
             if (t.kind == TagKind::BOLD) next.bold = true;
             if (t.kind == TagKind::ITALIC) next.italic = true;
             if (t.kind == TagKind::SIZE) next.size = t.size;
-            if (t.kind == TagKind::COLOR) next.color = {t.color.r, t.color.g, t.color.b, t.color.a * base.color.a};
+            if (t.kind == TagKind::COLOR)
+                next.color = {t.color.r, t.color.g, t.color.b, t.color.a * base.color.a};
             styles.push_back(next);
         }
     }

@@ -58,8 +58,10 @@ void Selectable::SetTargetGraphic(Ref<SceneObject> object) {
 }
 
 void Selectable::Select() {
-    if (auto* events = GetEngine().Get<EventSystem>()) events->SetSelected(this);
-    else selectedHere_ = true;
+    if (auto* events = GetEngine().Get<EventSystem>())
+        events->SetSelected(this);
+    else
+        selectedHere_ = true;
     ApplyTransition();
 }
 
@@ -82,11 +84,20 @@ void Selectable::ApplyTransition() {
     if (!g) return;
     Color c = colors_.normalColor;
     switch (CurrentState()) {
-    case State::DISABLED: c = colors_.disabledColor; break;
-    case State::PRESSED: c = colors_.pressedColor; break;
-    case State::HIGHLIGHTED: c = colors_.highlightedColor; break;
-    case State::SELECTED: c = colors_.selectedColor; break;
-    case State::NORMAL: break;
+    case State::DISABLED:
+        c = colors_.disabledColor;
+        break;
+    case State::PRESSED:
+        c = colors_.pressedColor;
+        break;
+    case State::HIGHLIGHTED:
+        c = colors_.highlightedColor;
+        break;
+    case State::SELECTED:
+        c = colors_.selectedColor;
+        break;
+    case State::NORMAL:
+        break;
     }
     float k = colors_.colorMultiplier;
     g->SetTint({c.r * k, c.g * k, c.b * k, c.a * k});

@@ -28,7 +28,9 @@ float Slider::Clamp(float v) const {
     return wholeNumbers_ ? std::round(v) : v;
 }
 
-float Slider::Value() const { return Clamp(value_); }
+float Slider::Value() const {
+    return Clamp(value_);
+}
 
 void Slider::SetMinValue(float v) {
     minValue_ = v;
@@ -51,7 +53,9 @@ float Slider::NormalizedValue() const {
     return std::clamp((Value() - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(t, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(t, 0.0f, 1.0f));
+}
 
 void Slider::SetFillRect(Ref<RectTransform> fill) {
     fillRect_ = fill;
@@ -74,8 +78,10 @@ void Slider::UpdateVisuals() {
     const int axis = Axis();
     const float t = NormalizedValue();
     auto along = [axis](Vec2 v, float value) {
-        if (axis == 0) v.x = value;
-        else v.y = value;
+        if (axis == 0)
+            v.x = value;
+        else
+            v.y = value;
         return v;
     };
     if (fillRect_) {
@@ -94,7 +100,8 @@ void Slider::OnPointerDown(PointerEvent e) {
     Selectable::OnPointerDown(e);
     offset_ = {};
     Vec2 local;
-    if (handleRect_ && handleRect_->ContainsScreenPoint(e.position) && handleRect_->ScreenToLocal(e.position, local)) {
+    if (handleRect_ && handleRect_->ContainsScreenPoint(e.position) &&
+        handleRect_->ScreenToLocal(e.position, local)) {
         // Pressed on the handle: keep it where it was grabbed.
         offset_ = local - handleRect_->Rect().Center();
         return;

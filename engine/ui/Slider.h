@@ -47,8 +47,12 @@ private:
     void UpdateVisuals();
     /// Sets the value from a screen point, less the offset of a press on the handle.
     void UpdateDrag(Vec2 screen);
-    int Axis() const { return direction_ == Direction::LEFT_TO_RIGHT || direction_ == Direction::RIGHT_TO_LEFT ? 0 : 1; }
-    bool Reversed() const { return direction_ == Direction::RIGHT_TO_LEFT || direction_ == Direction::TOP_TO_BOTTOM; }
+    int Axis() const {
+        return direction_ == Direction::LEFT_TO_RIGHT || direction_ == Direction::RIGHT_TO_LEFT ? 0 : 1;
+    }
+    bool Reversed() const {
+        return direction_ == Direction::RIGHT_TO_LEFT || direction_ == Direction::TOP_TO_BOTTOM;
+    }
 
     float minValue_ = 0, maxValue_ = 1;
     bool wholeNumbers_ = false;

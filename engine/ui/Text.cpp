@@ -25,7 +25,9 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget_));
 }
 
-Text::Text() { color_ = {0.2f, 0.2f, 0.2f, 1}; }
+Text::Text() {
+    color_ = {0.2f, 0.2f, 0.2f, 1};
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -81,7 +83,8 @@ const TextBlock& Text::Layout(float width) const {
     }
     CachedBlock& cache = std::isinf(width) ? unwrapped_ : wrapped_;
     if (!cache.valid || cache.width != width) {
-        cache.block = TextLayout::Build(spans_, GetEngine().Get<FontService>(), font_, width, lineSpacing_, BaseSpan());
+        cache.block =
+            TextLayout::Build(spans_, GetEngine().Get<FontService>(), font_, width, lineSpacing_, BaseSpan());
         cache.width = width;
         cache.valid = true;
     }
@@ -110,7 +113,8 @@ void Text::Paint(UiPainter& painter, const RectTransform& rect, float alpha) {
     const bool axisAligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
     const float top = r.y + r.height - (r.height - block.height) * AlignmentOnAxis(alignment_, 1);
     for (const TextLine& line : block.lines) {
-        if (verticalOverflow_ == VerticalOverflow::TRUNCATE && line.top + line.height > r.height + 0.01f) break;
+        if (verticalOverflow_ == VerticalOverflow::TRUNCATE && line.top + line.height > r.height + 0.01f)
+            break;
         const float left = r.x + (r.width - line.width) * AlignmentOnAxis(alignment_, 0);
         const float baseline = top - line.top - line.ascent;
         for (const TextPiece& piece : line.pieces) {

@@ -36,7 +36,8 @@ std::vector<Atom> Split(const std::vector<TextSpan>& spans) {
             }
             const bool space = t[i] == ' ' || t[i] == '\t';
             std::size_t j = i;
-            while (j < t.size() && t[j] != '\n' && (t[j] == ' ' || t[j] == '\t') == space) ++j;
+            while (j < t.size() && t[j] != '\n' && (t[j] == ' ' || t[j] == '\t') == space)
+                ++j;
             atoms.push_back({space ? AtomKind::SPACE : AtomKind::WORD, s, t.substr(i, j - i)});
             i = j;
         }
@@ -46,8 +47,8 @@ std::vector<Atom> Split(const std::vector<TextSpan>& spans) {
 
 class LineBuilder {
 public:
-    LineBuilder(const std::vector<TextSpan>& spans, FontService* fonts, const std::string& family, float lineSpacing,
-                const TextSpan& base)
+    LineBuilder(const std::vector<TextSpan>& spans, FontService* fonts, const std::string& family,
+                float lineSpacing, const TextSpan& base)
         : spans_(spans), fonts_(fonts), family_(family), lineSpacing_(lineSpacing), base_(base) {
         block_.lines.emplace_back();
     }
@@ -91,7 +92,9 @@ public:
     }
 
 private:
-    FontMetrics Metrics(const TextSpan& span) const { return fonts_ ? fonts_->Metrics(StyleOf(span, family_)) : FontMetrics{}; }
+    FontMetrics Metrics(const TextSpan& span) const {
+        return fonts_ ? fonts_->Metrics(StyleOf(span, family_)) : FontMetrics{};
+    }
 
     const std::vector<TextSpan>& spans_;
     FontService* fonts_;
@@ -125,8 +128,8 @@ FontStyle StyleOf(const TextSpan& span, const std::string& family, float scale) 
     return style;
 }
 
-TextBlock Build(const std::vector<TextSpan>& spans, FontService* fonts, const std::string& family, float maxWidth,
-                float lineSpacing, const TextSpan& base) {
+TextBlock Build(const std::vector<TextSpan>& spans, FontService* fonts, const std::string& family,
+                float maxWidth, float lineSpacing, const TextSpan& base) {
     std::vector<Atom> atoms = Split(spans);
     LineBuilder lines(spans, fonts, family, lineSpacing, base);
     std::size_t i = 0;
@@ -138,19 +141,26 @@ TextBlock Build(const std::vector<TextSpan>& spans, FontService* fonts, const st
         }
         // Spaces before the next word, then the word (its parts may come from several spans).
         std::vector<Atom*> spaces, word;
-        while (i < atoms.size() && atoms[i].kind == AtomKind::SPACE) spaces.push_back(&atoms[i++]);
-        while (i < atoms.size() && atoms[i].kind == AtomKind::WORD) word.push_back(&atoms[i++]);
+        while (i < atoms.size() && atoms[i].kind == AtomKind::SPACE)
+            spaces.push_back(&atoms[i++]);
+        while (i < atoms.size() && atoms[i].kind == AtomKind::WORD)
+            word.push_back(&atoms[i++]);
         float spaceWidth = 0, wordWidth = 0;
-        for (Atom* a : spaces) spaceWidth += a->width = lines.Measure(a->text, a->span);
-        for (Atom* a : word) wordWidth += a->width = lines.Measure(a->text, a->span);
+        for (Atom* a : spaces)
+            spaceWidth += a->width = lines.Measure(a->text, a->span);
+        for (Atom* a : word)
+            wordWidth += a->width = lines.Measure(a->text, a->span);
         if (!word.empty() && !lines.LineEmpty() && lines.LineWidth() + spaceWidth + wordWidth > maxWidth) {
             lines.NewLine(); // the spaces at the break are dropped
         } else {
-            for (Atom* a : spaces) lines.Add(a->text, a->span, a->width);
+            for (Atom* a : spaces)
+                lines.Add(a->text, a->span, a->width);
         }
         for (Atom* a : word) {
-            if (lines.LineEmpty() && wordWidth > maxWidth) AddBrokenWord(lines, *a, maxWidth);
-            else lines.Add(a->text, a->span, a->width);
+            if (lines.LineEmpty() && wordWidth > maxWidth)
+                AddBrokenWord(lines, *a, maxWidth);
+            else
+                lines.Add(a->text, a->span, a->width);
         }
     }
     return lines.Finish();

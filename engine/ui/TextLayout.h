@@ -38,8 +38,8 @@ constexpr float NO_WRAP = std::numeric_limits<float>::infinity();
 
 FontStyle StyleOf(const TextSpan& span, const std::string& family, float scale = 1);
 /// Sets the spans; `fonts` may be nullptr (everything then measures zero).
-TextBlock Build(const std::vector<TextSpan>& spans, FontService* fonts, const std::string& family, float maxWidth,
-                float lineSpacing, const TextSpan& base);
+TextBlock Build(const std::vector<TextSpan>& spans, FontService* fonts, const std::string& family,
+                float maxWidth, float lineSpacing, const TextSpan& base);
 
 } // namespace TextLayout
 } // namespace vx

@@ -13,7 +13,9 @@ void Toggle::Describe(TypeBuilder<Toggle>& t) {
     t.Method("OnPointerClick", &Toggle::OnPointerClick);
 }
 
-void Toggle::Awake() { ShowGraphic(); }
+void Toggle::Awake() {
+    ShowGraphic();
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
@@ -43,7 +45,8 @@ void Toggle::Set(bool on, bool notify) {
     if (!on && isOn_ && group_ && IsActiveAndEnabled() && !group_->AllowSwitchOff()) {
         // The last toggle on stays on.
         bool othersOn = false;
-        for (Toggle* t : group_->ActiveToggles()) othersOn = othersOn || t != this;
+        for (Toggle* t : group_->ActiveToggles())
+            othersOn = othersOn || t != this;
         if (!othersOn) return;
     }
     if (on == isOn_) return;

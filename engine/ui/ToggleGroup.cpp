@@ -9,7 +9,9 @@ namespace vx {
 
 VX_REGISTER_COMPONENT(ToggleGroup)
 
-void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_); }
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) {
+    t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_);
+}
 
 void ToggleGroup::Register(Toggle& toggle) {
     for (const auto& t : toggles_)
@@ -35,7 +37,8 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     const bool allowed = allowSwitchOff_;
     allowSwitchOff_ = true;
-    for (Toggle* t : ActiveToggles()) notify ? t->SetIsOn(false) : t->SetIsOnWithoutNotify(false);
+    for (Toggle* t : ActiveToggles())
+        notify ? t->SetIsOn(false) : t->SetIsOnWithoutNotify(false);
     allowSwitchOff_ = allowed;
 }
 

@@ -14,7 +14,10 @@ namespace vx {
 
 template <class E> struct UiEnumNames; // static constexpr const char* NAMES[] = {...};
 
-template <class E> concept UiNamedEnum = std::is_enum_v<E> && requires { UiEnumNames<E>::NAMES; };
+template <class E>
+concept UiNamedEnum = std::is_enum_v<E> && requires {
+    UiEnumNames<E>::NAMES;
+};
 
 template <UiNamedEnum E> struct FieldCodec<E> {
     static void Read(const Json& j, E& v, const FieldReader& r) {
@@ -30,7 +33,8 @@ template <UiNamedEnum E> struct FieldCodec<E> {
             }
         }
         std::string known;
-        for (const char* n : UiEnumNames<E>::NAMES) known += (known.empty() ? "" : ", ") + std::string(n);
+        for (const char* n : UiEnumNames<E>::NAMES)
+            known += (known.empty() ? "" : ", ") + std::string(n);
         r.Error("expected one of " + known + ", found " + DescribeJson(j));
     }
     static Json Write(const E& v, const FieldWriter&) {

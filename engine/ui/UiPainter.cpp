@@ -9,10 +9,12 @@ void UiPainter::Quad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4]
         texture_ = texture;
     }
     int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({corners[i], color, uvs[i]});
     // (lower left, lower right, upper right), (lower left, upper right, upper left): the order in
     // which the device recognises upright quads and copies them instead of rasterising triangles.
-    for (int i : {0, 3, 2, 0, 2, 1}) indices_.push_back(base + i);
+    for (int i : {0, 3, 2, 0, 2, 1})
+        indices_.push_back(base + i);
     ++quads_;
 }
 

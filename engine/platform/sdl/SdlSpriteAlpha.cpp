@@ -33,7 +33,8 @@ const SdlSpriteAlpha::Raster& SdlSpriteAlpha::RasterOf(const Sprite& sprite) {
     r.alpha.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) r.alpha[static_cast<std::size_t>(y) * rgba->w + x] = row[x * 4 + 3];
+        for (int x = 0; x < rgba->w; ++x)
+            r.alpha[static_cast<std::size_t>(y) * rgba->w + x] = row[x * 4 + 3];
     }
     SDL_FreeSurface(rgba);
     r.ok = true;
@@ -53,7 +54,8 @@ std::optional<float> SdlSpriteAlpha::AlphaAt(const Sprite& sprite, Vec2 point) {
 }
 
 void InstallSdlSpriteAlpha(Engine& engine) {
-    if (!engine.Get<SpriteAlphaSampler>()) engine.Provide<SpriteAlphaSampler>(std::make_unique<SdlSpriteAlpha>());
+    if (!engine.Get<SpriteAlphaSampler>())
+        engine.Provide<SpriteAlphaSampler>(std::make_unique<SdlSpriteAlpha>());
 }
 
 } // namespace vx

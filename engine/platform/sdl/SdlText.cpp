@@ -31,7 +31,9 @@ SdlText::~SdlText() {
     if (ownsTtf_) TTF_Quit();
 }
 
-bool SdlText::Ready() { return FontFor(FontStyle{}) != nullptr; }
+bool SdlText::Ready() {
+    return FontFor(FontStyle{}) != nullptr;
+}
 
 TTF_Font* SdlText::Open(const std::string& family, bool bold, bool italic, int size) {
     const std::string key = family + (bold ? "+b" : "") + (italic ? "+i" : "") + "@" + std::to_string(size);
@@ -39,10 +41,14 @@ TTF_Font* SdlText::Open(const std::string& family, bool bold, bool italic, int s
     TTF_Font* font = nullptr;
     if (SafeFamily(family) && TTF_WasInit()) {
         std::vector<std::string> names;
-        if (bold && italic) names = {family + "-BoldOblique.ttf", family + "-BoldItalic.ttf"};
-        else if (bold) names = {family + "-Bold.ttf"};
-        else if (italic) names = {family + "-Oblique.ttf", family + "-Italic.ttf"};
-        else names = {family + ".ttf", family + "-Regular.ttf"};
+        if (bold && italic)
+            names = {family + "-BoldOblique.ttf", family + "-BoldItalic.ttf"};
+        else if (bold)
+            names = {family + "-Bold.ttf"};
+        else if (italic)
+            names = {family + "-Oblique.ttf", family + "-Italic.ttf"};
+        else
+            names = {family + ".ttf", family + "-Regular.ttf"};
         for (const std::string& name : names) {
             std::filesystem::path file = folder_ / name;
             if (std::filesystem::exists(file) && (font = TTF_OpenFont(file.string().c_str(), size))) break;

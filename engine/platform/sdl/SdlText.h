@@ -41,7 +41,8 @@ public:
 
     FontMetrics Metrics(const FontStyle& style) override;
     float Measure(std::string_view utf8, const FontStyle& style) override;
-    RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style, Color color) override;
+    RunTexture Render(RenderDevice& device, std::string_view utf8, const FontStyle& style,
+                      Color color) override;
 
     std::size_t CachedTextures() const { return textures_.size(); }
 

@@ -144,7 +144,8 @@ class SliderTest : public ControlsTest {
 protected:
     SliderTest() {
         slider = Make<Slider>("Slider", {500, 500}, {200, 20});
-        RectTransform* area = MakeRect(slider->Object(), "HandleArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+        RectTransform* area =
+            MakeRect(slider->Object(), "HandleArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
         handle = MakeRect(area->Object(), "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {20, 0});
         handle->Object().AddComponent<Image>();
         RectTransform* fill = MakeRect(slider->Object(), "Fill", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {0, 0});

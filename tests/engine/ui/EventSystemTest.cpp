@@ -45,8 +45,8 @@ public:
 
 std::shared_ptr<const Sprite> SquareSprite() {
     std::string error;
-    auto sheet = SpriteSheet::FromSvg("test/square.svg",
-                                      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"></svg>)", error);
+    auto sheet = SpriteSheet::FromSvg(
+        "test/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"></svg>)", error);
     SpriteSheet::Region region;
     region.rect = {0, 0, 100, 100};
     return Sprite::Create(sheet, region, "test/square.svg");
@@ -61,7 +61,8 @@ protected:
         background = Graphic("Background", {0, 0}, {1920, 1080}, {0, 0});
         a = MakeButton("A", {500, 500});
         b = MakeButton("B", {900, 500});
-        for (SceneObject* o : {background, &a->Object(), &b->Object()}) o->AddComponent<PointerLog>()->log = &log;
+        for (SceneObject* o : {background, &a->Object(), &b->Object()})
+            o->AddComponent<PointerLog>()->log = &log;
         a->onClick.AddListener([this] { ++clicksA; });
         b->onClick.AddListener([this] { ++clicksB; });
     }
@@ -207,7 +208,8 @@ protected:
 
 TEST_F(ColliderEventsTest, PointerEvents_reachCollidersUnlessTheUiCoversThem) {
     Tap({960 + 50, 540});
-    EXPECT_EQ(log, (std::vector<std::string>{"Block:Enter", "Block:Down", "Block:Up", "Block:Click", "Block:Exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Block:Enter", "Block:Down", "Block:Up", "Block:Click",
+                                             "Block:Exit"}));
     log.clear();
     Tap({960 + 60, 540}); // beyond the half unit
     EXPECT_TRUE(log.empty());

@@ -65,7 +65,8 @@ protected:
         SceneObject& canvas = MakeCanvas()->Object();
         frameRect = MakeRect(canvas, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {400, 0});
         frameRect->Object().AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
-        frameRect->Object().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PREFERRED_SIZE);
+        frameRect->Object().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PREFERRED_SIZE);
         auto* element = frameRect->Object().AddComponent<LayoutElement>();
         RectTransform* body = MakeRect(frameRect->Object(), "Contents");
         body->Object().AddComponent<LayoutElement>()->SetPreferredHeight(300);

@@ -61,16 +61,17 @@ TEST_P(VerticalAlignment, ChildAlignment_placesTheColumnAndEachChildInItsRow) {
     ExpectRect(ScreenRect(*second), GetParam().secondX, GetParam().secondY, 80, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(NinePlaces, VerticalAlignment,
-                         ::testing::Values(AlignmentCase{UiAlignment::UPPER_LEFT, 770, 610, 770, 545},
-                                           AlignmentCase{UiAlignment::UPPER_CENTER, 905, 610, 915, 545},
-                                           AlignmentCase{UiAlignment::UPPER_RIGHT, 1040, 610, 1060, 545},
-                                           AlignmentCase{UiAlignment::MIDDLE_LEFT, 770, 552.5f, 770, 487.5f},
-                                           AlignmentCase{UiAlignment::MIDDLE_CENTER, 905, 552.5f, 915, 487.5f},
-                                           AlignmentCase{UiAlignment::MIDDLE_RIGHT, 1040, 552.5f, 1060, 487.5f},
-                                           AlignmentCase{UiAlignment::LOWER_LEFT, 770, 495, 770, 430},
-                                           AlignmentCase{UiAlignment::LOWER_CENTER, 905, 495, 915, 430},
-                                           AlignmentCase{UiAlignment::LOWER_RIGHT, 1040, 495, 1060, 430}));
+INSTANTIATE_TEST_SUITE_P(
+    NinePlaces, VerticalAlignment,
+    ::testing::Values(AlignmentCase{UiAlignment::UPPER_LEFT, 770, 610, 770, 545},
+                      AlignmentCase{UiAlignment::UPPER_CENTER, 905, 610, 915, 545},
+                      AlignmentCase{UiAlignment::UPPER_RIGHT, 1040, 610, 1060, 545},
+                      AlignmentCase{UiAlignment::MIDDLE_LEFT, 770, 552.5f, 770, 487.5f},
+                      AlignmentCase{UiAlignment::MIDDLE_CENTER, 905, 552.5f, 915, 487.5f},
+                      AlignmentCase{UiAlignment::MIDDLE_RIGHT, 1040, 552.5f, 1060, 487.5f},
+                      AlignmentCase{UiAlignment::LOWER_LEFT, 770, 495, 770, 430},
+                      AlignmentCase{UiAlignment::LOWER_CENTER, 905, 495, 915, 430},
+                      AlignmentCase{UiAlignment::LOWER_RIGHT, 1040, 495, 1060, 430}));
 
 // Row with force expand width: preferred 30 + 100 + 5 + 80 = 215 of 400; the
 // 185 left over go half and half (both count as flexible 1): 192.5 and 172.5.
@@ -115,7 +116,8 @@ TEST_F(LayoutGroupTest, UncontrolledChildren_sitInTheirCellsByAlignmentAndNegati
     g->SetPadding({0, -10, 20, 20});
     g->SetChildAlignment(UiAlignment::MIDDLE_RIGHT);
     RectTransform* buttons[3];
-    for (int i = 0; i < 3; ++i) buttons[i] = MakeRect(bar->Object(), "B" + std::to_string(i), {}, {}, {}, {}, {60, 80});
+    for (int i = 0; i < 3; ++i)
+        buttons[i] = MakeRect(bar->Object(), "B" + std::to_string(i), {}, {}, {}, {}, {60, 80});
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         // Top of the bar at 740; cells start 20 down, each 120 high, the button 20 into its cell.
@@ -162,7 +164,8 @@ TEST_F(LayoutGroupTest, ContentSizeFitter_growsAColumnWithItsWrappedLabel) {
     auto* box = MakeRect(canvas, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {210, 0});
     auto* g = box->Object().AddComponent<VerticalLayoutGroup>();
     g->SetPadding({5, 5, 10, 10});
-    box->Object().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PREFERRED_SIZE);
+    box->Object().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PREFERRED_SIZE);
     auto* label = MakeRect(box->Object(), "Label")->Object().AddComponent<Text>();
     label->SetFontSize(20);
     label->SetText("one two");

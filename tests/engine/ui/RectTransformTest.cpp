@@ -61,7 +61,8 @@ TEST_P(RectTransformShapes, AnchorsOffsetsAndPivots_placeRectanglesOnEveryScreen
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape_Portrait_Squarer, RectTransformShapes,
-                         ::testing::Values(ScreenShape{1920, 1080}, ScreenShape{1080, 1920}, ScreenShape{1440, 1080}));
+                         ::testing::Values(ScreenShape{1920, 1080}, ScreenShape{1080, 1920},
+                                           ScreenShape{1440, 1080}));
 
 class RectTransformTest : public UiFixture {};
 
@@ -124,13 +125,11 @@ TEST_P(CanvasScalerTest, ScaleWithScreenSize_blendsWidthAndHeightRatios) {
 
 // Ratios: 1280/1920 = 720/1080 = 2/3; 2400 × 1080 gives 1.25 wide and 1 high,
 // 2^(0.5·log2 1.25) = 1.1180; portrait 1080 × 1920: 0.5625 wide, 1.7778 high.
-INSTANTIATE_TEST_SUITE_P(Cases, CanvasScalerTest,
-                         ::testing::Values(ScalerCase{1280, 720, 0.5f, 2.0f / 3.0f},
-                                           ScalerCase{2400, 1080, 0.5f, 1.118034f},
-                                           ScalerCase{2400, 1080, 1.0f, 1.0f},
-                                           ScalerCase{1080, 1920, 0.0f, 0.5625f},
-                                           ScalerCase{1080, 1920, 1.0f, 1.777778f},
-                                           ScalerCase{1080, 1920, 0.5f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasScalerTest,
+    ::testing::Values(ScalerCase{1280, 720, 0.5f, 2.0f / 3.0f}, ScalerCase{2400, 1080, 0.5f, 1.118034f},
+                      ScalerCase{2400, 1080, 1.0f, 1.0f}, ScalerCase{1080, 1920, 0.0f, 0.5625f},
+                      ScalerCase{1080, 1920, 1.0f, 1.777778f}, ScalerCase{1080, 1920, 0.5f, 1.0f}));
 
 TEST_F(RectTransformTest, Canvas_followsAScreenResize) {
     Canvas* canvas = MakeCanvas();

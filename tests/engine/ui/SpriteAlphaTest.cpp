@@ -28,8 +28,8 @@ TEST(SdlSpriteAlphaTest, ReadsThePicturesAlpha) {
         Vec2 point;
         float expected;
     };
-    for (const Case& c : {Case{{0.5f, 0.5f}, 1}, Case{{0.02f, 0.02f}, 0}, Case{{0.9f, 0.5f}, 1},
-                          Case{{0.95f, 0.05f}, 0}}) {
+    for (const Case& c :
+         {Case{{0.5f, 0.5f}, 1}, Case{{0.02f, 0.02f}, 0}, Case{{0.9f, 0.5f}, 1}, Case{{0.95f, 0.05f}, 0}}) {
         SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
         std::optional<float> a = alpha.AlphaAt(*sprite, c.point);
         ASSERT_TRUE(a);

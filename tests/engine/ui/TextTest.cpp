@@ -11,7 +11,8 @@ constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color RED{1, 0, 0, 1};
 constexpr Color GREEN{0, 128 / 255.0f, 0, 1};
 
-TextSpan Span(std::string text, Color color = WHITE, bool bold = false, bool italic = false, float size = 14) {
+TextSpan Span(std::string text, Color color = WHITE, bool bold = false, bool italic = false,
+              float size = 14) {
     TextSpan s;
     s.text = std::move(text), s.color = color, s.bold = bold, s.italic = italic, s.size = size;
     return s;
@@ -51,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"badHex", "<color=#12345>x</color>", {Span("<color=#12345>x</color>")}},
         RichCase{"badSize", "<size=-3>x</size>", {Span("<size=-3>x</size>")}},
         RichCase{"crossed", "<b><i>x</b></i>", {Span("<b>"), Span("x</b>", WHITE, false, true)}},
-        RichCase{"lonelyBracket", "a < b > c <", {Span("a < b > c <")}},
-        RichCase{"empty", "", {}}),
+        RichCase{"lonelyBracket", "a < b > c <", {Span("a < b > c <")}}, RichCase{"empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextTest, MarkupOff_keepsTagsAsText) {
