@@ -162,7 +162,8 @@ void StreamReader::ReadClassValues(Object& o, int depth) {
         }
         std::size_t at = in_.Position();
         Value v = ReadValue(depth, nullptr);
-        if (!in_.Failed() && t && v.kind == Value::Kind::PRIMITIVE)
+        // Only a member declared as object may hold a boxed primitive.
+        if (!in_.Failed() && t && t->binary != BinaryType::OBJECT && v.kind == Value::Kind::PRIMITIVE)
             return in_.Fail("member \"" + layout.memberNames[i] + "\" of \"" + layout.name +
                                 "\" holds a primitive value (expected an object, string, reference or null)",
                             at);
@@ -194,8 +195,8 @@ void StreamReader::ReadArrayBody(Object& o, std::int64_t length, int depth) {
                                     std::to_string(n) + " elements",
                                 at);
             o.values.insert(o.values.end(), static_cast<std::size_t>(run), Value::Null());
-        } else if (v.kind == Value::Kind::PRIMITIVE) {
-            return in_.Fail("an array of objects holds a primitive value", at);
+        } else if (v.kind == Value::Kind::PRIMITIVE && o.elementType.binary != BinaryType::OBJECT) {
+            return in_.Fail("an array of strings or classes holds a primitive value", at);
         } else {
             o.values.push_back(v);
         }

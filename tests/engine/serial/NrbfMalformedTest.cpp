@@ -208,15 +208,22 @@ const Case CASES[] = {
          return End(s);
      },
      "outside an array"},
-    {"primitive in an object member",
+    {"primitive in a string member",
      [] {
          auto s = Header();
          Library(s, 2);
-         ObjectClass(s, 1, 2);
+         s.U8(5), s.I32(1), s.String("R"), s.I32(1), s.String("s"), s.U8(1), s.I32(2);
          s.U8(8), s.U8(8), s.I32(1);
          return End(s);
      },
      "holds a primitive value"},
+    {"primitive in a string array",
+     [] {
+         auto s = Header();
+         s.U8(17), s.I32(1), s.I32(1), s.U8(8), s.U8(8), s.I32(1);
+         return End(s);
+     },
+     "an array of strings or classes holds a primitive value"},
     {"null run past the array",
      [] {
          auto s = Header();
@@ -302,6 +309,20 @@ TEST(NrbfMalformed, aValidStreamCutAtAnyByte_isRefused_andEveryByteFlipIsSurvive
             ReadResult r = ReadGraph(bad); // must return, whatever it says
             EXPECT_TRUE(r.ok || !r.error.empty());
         }
+}
+
+TEST(NrbfMalformed, boxedPrimitivesInObjectMembersAndObjectArrays_areValid) {
+    auto s = Header();
+    Library(s, 2);
+    ObjectClass(s, 1, 2);
+    s.U8(16), s.I32(3), s.I32(2), s.U8(8), s.U8(8), s.I32(42), s.U8(8), s.U8(11), s.F32(0.5f);
+    ReadResult r = ReadGraph(End(s));
+    ASSERT_TRUE(r.ok) << r.error;
+    const Object* array = r.graph.Find(3);
+    ASSERT_NE(array, nullptr);
+    EXPECT_TRUE(array->values[0].Is(PrimitiveType::INT32));
+    EXPECT_EQ(array->values[0].integer, 42);
+    EXPECT_EQ(array->values[1].real, 0.5);
 }
 
 TEST(NrbfMalformed, recordLimit_stopsAFloodOfLibraries) {
