@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool same = SameFinalState();
     std::printf("final state after 300 steps, index vs scan: %s\n", same ? "identical" : "DIFFERENT");
+    std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return same ? 0 : 1;
