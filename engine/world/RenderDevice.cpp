@@ -61,8 +61,8 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     }
     // The picture at the size it is drawn, so that it is copied pixel for pixel;
     // while the view zooms (a new size was made a moment ago) a near one stands in.
-    const bool settling = !cached.empty() && madeFrames_[sheet.Path()] + SETTLING_FRAMES > frame_;
-    if (closest && (closestRatio < EXACT || (settling && closestRatio < STAND_IN))) {
+    auto settling = [&] { return madeFrames_[sheet.Path()] + SETTLING_FRAMES > frame_; };
+    if (closest && (closestRatio < EXACT || (closestRatio < STAND_IN && settling()))) {
         closest->lastUse = useCounter_, closest->lastFrame = frame_;
         return closest->texture;
     }

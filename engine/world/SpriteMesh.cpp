@@ -58,6 +58,18 @@ void Layout(SpriteDrawMode mode, float start, float length, float spriteLength, 
 void SpriteMesh::Append(const SpriteMeshInput& in, const Affine2& toScreen, std::vector<Vertex>& vertices,
                         std::vector<int>& indices) {
     if (!in.sprite) return;
+    if (in.mode == SpriteDrawMode::SIMPLE) { // one quad: the common case, kept cheap
+        const Rect& r = in.rect;
+        const int first = static_cast<int>(vertices.size());
+        const float u0 = in.uv.x, u1 = in.uv.XMax(), vTop = in.uv.y, vBottom = in.uv.YMax();
+        vertices.push_back({toScreen.Apply({r.x, r.y}), in.color, {u0, vBottom}});
+        vertices.push_back({toScreen.Apply({r.XMax(), r.y}), in.color, {u1, vBottom}});
+        vertices.push_back({toScreen.Apply({r.XMax(), r.YMax()}), in.color, {u1, vTop}});
+        vertices.push_back({toScreen.Apply({r.x, r.YMax()}), in.color, {u0, vTop}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices.push_back(first + i);
+        return;
+    }
     const float k = in.unitsPerPixel;
     const Vec2 size{in.sprite->Region().width * k, in.sprite->Region().height * k};
     const SpriteBorder border = in.sprite->Border();

@@ -29,6 +29,9 @@ void TilemapRenderer::DrawWorld(DrawContext& context) {
     const Vec2 anchor = stepX * tileAnchor.x + stepY * tileAnchor.y;
 
     TextureId batch = 0;
+    const SpriteSheet* lastSheet = nullptr;
+    float lastDensity = 0;
+    SheetTexture lastTexture;
     auto flush = [&] {
         if (batch && !context.indices.empty())
             context.device.DrawTriangles(batch, context.vertices, context.indices);
@@ -50,7 +53,13 @@ void TilemapRenderer::DrawWorld(DrawContext& context) {
         const float unitsPerPixel = 1.0f / sprite->PixelsPerUnit();
         const float density = std::max(toScreen.ApplyVector({unitsPerPixel, 0}).Magnitude(),
                                        toScreen.ApplyVector({0, unitsPerPixel}).Magnitude());
-        const SheetTexture texture = context.device.TextureOfSheet(*sprite->Sheet(), density);
+        // Every cell of a map has the same density: look each picture up once per frame.
+        const SpriteSheet* sheet = sprite->Sheet().get();
+        if (sheet != lastSheet || density != lastDensity) {
+            lastTexture = context.device.TextureOfSheet(*sheet, density);
+            lastSheet = sheet, lastDensity = density;
+        }
+        const SheetTexture& texture = lastTexture;
         if (!texture.texture) return;
         if (texture.texture != batch) { // cells of one picture go in one call
             flush();

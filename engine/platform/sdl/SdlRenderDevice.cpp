@@ -50,8 +50,10 @@ SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas) : canvas_(st
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, e] : textures_)
+    for (auto& [id, e] : textures_) {
         SDL_DestroyTexture(e.texture);
+        if (e.mirrored) SDL_DestroyTexture(e.mirrored);
+    }
 }
 
 PixelSize SdlRenderDevice::OutputSize() const {
@@ -101,6 +103,10 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
     if (it == textures_.end()) return false;
     const PixelSize s = it->second.size;
     if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
+    if (it->second.mirrored) { // made again from the new picture when next needed
+        SDL_DestroyTexture(it->second.mirrored);
+        it->second.mirrored = nullptr;
+    }
     return SDL_UpdateTexture(it->second.texture, nullptr, rgba.data(), s.width * 4) == 0;
 }
 
@@ -129,11 +135,35 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
+    if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
     textures_.erase(it);
 }
 
-bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::span<const int> q,
-                               float height) {
+SDL_Texture* SdlRenderDevice::Mirrored(Entry& e) {
+    if (e.mirrored || e.noMirror) return e.mirrored;
+    SDL_Renderer* r = canvas_->renderer;
+    SDL_Texture* twin =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.size.width, e.size.height);
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (!twin || SDL_SetRenderTarget(r, twin) != 0) {
+        if (twin) SDL_DestroyTexture(twin);
+        e.noMirror = true;
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(r, e.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_SetRenderTarget(r, previous);
+    const Rect clip = CurrentClip();
+    ApplyClip(Clipped() ? &clip : nullptr);
+    e.mirrored = twin;
+    return twin;
+}
+
+bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<const int> q, float height) {
     // The pattern the sprite meshes use: triangles (a b c) (a c d), a→b along x, b→c along y.
     if (q[3] != q[0] || q[4] != q[2]) return false;
     const Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
@@ -155,8 +185,8 @@ bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::s
                 v1 = std::clamp(std::max(b.uv.y, c.uv.y), 0.0f, 1.0f);
     const int sx = static_cast<int>(std::lround(u0 * e.size.width)),
               sy = static_cast<int>(std::lround(v0 * e.size.height));
-    const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * e.size.width)) - sx),
-                       std::max(1, static_cast<int>(std::lround(v1 * e.size.height)) - sy)};
+    SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * e.size.width)) - sx),
+                 std::max(1, static_cast<int>(std::lround(v1 * e.size.height)) - sy)};
     SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     // Within a pixel of the picture's own size: copy it pixel for pixel on whole pixels
     // (much faster than a scaled copy, and sharper). Pictures are made a little larger,
@@ -166,15 +196,24 @@ bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::s
         dst.y = std::round(dst.y + (dst.h - src.h) * 0.5f);
         dst.w = static_cast<float>(src.w), dst.h = static_cast<float>(src.h);
     }
+    // The software renderer's copy with mirroring goes through temporary surfaces every
+    // time; a left-right mirrored twin of the picture, made once, is copied plainly.
+    SDL_Texture* picture = e.texture;
+    if (flip == SDL_FLIP_HORIZONTAL) {
+        if (SDL_Texture* twin = Mirrored(e)) {
+            picture = twin;
+            src.x = e.size.width - (src.x + src.w);
+            flip = SDL_FLIP_NONE;
+        }
+    }
     const Uint8 alpha = Channel(a.color.a);
-    SDL_SetTextureColorMod(e.texture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
-    SDL_SetTextureAlphaMod(e.texture, alpha);
-    SDL_SetTextureBlendMode(e.texture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // The software renderer's copy with mirroring goes through temporary surfaces; plain copies do not.
+    SDL_SetTextureColorMod(picture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
+    SDL_SetTextureAlphaMod(picture, alpha);
+    SDL_SetTextureBlendMode(picture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(canvas_->renderer, e.texture, &src, &dst);
+        SDL_RenderCopyF(canvas_->renderer, picture, &src, &dst);
     else
-        SDL_RenderCopyExF(canvas_->renderer, e.texture, &src, &dst, 0, nullptr,
+        SDL_RenderCopyExF(canvas_->renderer, picture, &src, &dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     return true;
 }
@@ -182,7 +221,7 @@ bool SdlRenderDevice::CopyQuad(const Entry& e, std::span<const Vertex> v, std::s
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
     if (clipEmpty_ || vertices.empty() || indices.size() < 3) return;
-    const Entry* entry = nullptr;
+    Entry* entry = nullptr;
     if (texture) {
         auto it = textures_.find(texture);
         if (it == textures_.end()) return;

@@ -52,12 +52,15 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         PixelSize size;
-        bool opaque = false; // every pixel fully opaque: drawn without blending
+        bool opaque = false;             // every pixel fully opaque: drawn without blending
+        SDL_Texture* mirrored = nullptr; // left-right mirror image, made on first need
+        bool noMirror = false;           // the renderer cannot make one
     };
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
-    bool CopyQuad(const Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad,
-                  float height);
+    bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
+    /// The texture mirrored left to right (nullptr where the renderer cannot draw into textures).
+    SDL_Texture* Mirrored(Entry& entry);
 
     std::shared_ptr<SdlCanvas> canvas_;
     std::unordered_map<TextureId, Entry> textures_;
