@@ -138,8 +138,12 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
             Vec2 corners[4];
             if (upright) {
                 if (sx[col + 1] == sx[col] || sy[row + 1] == sy[row]) continue;
-                corners[0] = {sx[col], sy[row]}, corners[1] = {sx[col], sy[row + 1]};
-                corners[2] = {sx[col + 1], sy[row + 1]}, corners[3] = {sx[col + 1], sy[row]};
+                // A stretched copy can come out a pixel short at its far edges; reaching one
+                // pixel into the next slice (drawn after it) closes that seam.
+                const float right = sx[col + 1] + (col < 2 ? 1.0f : 0.0f);
+                const float top = sy[row + 1] + (row < 2 ? 1.0f : 0.0f);
+                corners[0] = {sx[col], sy[row]}, corners[1] = {sx[col], top};
+                corners[2] = {right, top}, corners[3] = {right, sy[row]};
             } else {
                 corners[0] = m.Apply({xs[col], ys[row]}), corners[1] = m.Apply({xs[col], ys[row + 1]});
                 corners[2] = m.Apply({xs[col + 1], ys[row + 1]}),
