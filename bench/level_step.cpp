@@ -25,18 +25,26 @@ constexpr int WIDTH = 120, HEIGHT = 60, FLOORS = 10, BLUEPRINTS = 1000;
 
 std::string LevelFileText() {
     std::vector<std::string> rows(HEIGHT, std::string(WIDTH, ' '));
-    auto at = [&](int x, int y) -> char& { return rows[static_cast<std::size_t>(HEIGHT - 1 - y)][static_cast<std::size_t>(x)]; };
-    for (int y = 0; y < HEIGHT; ++y) at(0, y) = at(WIDTH - 1, y) = '#';
+    auto at = [&](int x, int y) -> char& {
+        return rows[static_cast<std::size_t>(HEIGHT - 1 - y)][static_cast<std::size_t>(x)];
+    };
+    for (int y = 0; y < HEIGHT; ++y)
+        at(0, y) = at(WIDTH - 1, y) = '#';
     for (int f = 0; f < FLOORS; ++f) {
         const int y = f * 6;
-        for (int x = 0; x < WIDTH; ++x) at(x, y) = '#';
-        for (int x = 17; x < WIDTH - 2; x += 23) at(x, y + 1) = '#';                   // a step
-        for (int x = 40; x < WIDTH - 2; x += 37) at(x, y + 1) = at(x, y + 2) = '#'; // a wall that turns them
+        for (int x = 0; x < WIDTH; ++x)
+            at(x, y) = '#';
+        for (int x = 17; x < WIDTH - 2; x += 23)
+            at(x, y + 1) = '#'; // a step
+        for (int x = 40; x < WIDTH - 2; x += 37)
+            at(x, y + 1) = at(x, y + 2) = '#'; // a wall that turns them
     }
-    for (int x = 0; x < WIDTH; ++x) at(x, HEIGHT - 1) = '#';
+    for (int x = 0; x < WIDTH; ++x)
+        at(x, HEIGHT - 1) = '#';
     at(2, 1) = 'G';
     std::string text = R"({"kind": "level", "version": 1, "firstBlueprintDelay": 100000, "tiles": [)";
-    for (std::size_t r = 0; r < rows.size(); ++r) text += (r ? ",\n\"" : "\n\"") + rows[r] + "\"";
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        text += (r ? ",\n\"" : "\n\"") + rows[r] + "\"";
     return text + "]}";
 }
 
@@ -56,7 +64,8 @@ struct Crowd {
         auto blueprint = engine.Assets().Load<vx::Template>("prefabs/level/Blueprint");
         for (int i = 0; i < BLUEPRINTS; ++i) {
             const int floor = i % FLOORS, slot = i / FLOORS;
-            const vx::Vec3 p(static_cast<float>(1 + (slot * 113) % (WIDTH - 3)), static_cast<float>(floor * 6 + 1), 0);
+            const vx::Vec3 p(static_cast<float>(1 + (slot * 113) % (WIDTH - 3)),
+                             static_cast<float>(floor * 6 + 1), 0);
             auto* b = blueprint->Instantiate(engine, &generator.Object(), p)->GetComponent<vx::Blueprint>();
             b->facing = slot % 2 ? "LEFT" : "RIGHT";
             b->Spawn();
@@ -78,12 +87,17 @@ struct Crowd {
 void Step(benchmark::State& state, bool useIndex) {
     Crowd crowd(useIndex);
     if (!crowd.level) return state.SkipWithError("the benchmark level did not load");
-    for (auto _ : state) crowd.driver.Frame(); // one simulation step per frame
+    for (auto _ : state)
+        crowd.driver.Frame(); // one simulation step per frame
     state.counters["blueprints"] = static_cast<double>(crowd.Cells().size());
 }
 
-void BM_LevelStep_CellIndex(benchmark::State& state) { Step(state, true); }
-void BM_LevelStep_PlainScan(benchmark::State& state) { Step(state, false); }
+void BM_LevelStep_CellIndex(benchmark::State& state) {
+    Step(state, true);
+}
+void BM_LevelStep_PlainScan(benchmark::State& state) {
+    Step(state, false);
+}
 BENCHMARK(BM_LevelStep_CellIndex)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LevelStep_PlainScan)->Unit(benchmark::kMicrosecond)->Iterations(30);
 

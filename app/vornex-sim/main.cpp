@@ -18,14 +18,17 @@ int main(int argc, char** argv) {
     unsigned seed = 0;
     std::string content;
     app.add_option("level", o.level, "A catalogue test name or a level file");
-    app.add_option("--as", o.asTest, "The catalogue test a level file stands in for (default XTests_Primary_Easy_1)");
+    app.add_option("--as", o.asTest,
+                   "The catalogue test a level file stands in for (default XTests_Primary_Easy_1)");
     app.add_option("--replay", o.replay, "A replay file of actions");
-    auto* seedOption = app.add_option("--seed", seed, "Seed for the random numbers (default: the replay's, else 1)");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed for the random numbers (default: the replay's, else 1)");
     app.add_option("--max-seconds", o.maxSeconds, "Give up after this much game time")->capture_default_str();
     app.add_flag("--trace", o.trace, "One line per blueprint after every simulation step");
     app.add_option("--expect", o.expect, "Exit 0 only for this outcome: win or fail");
     app.add_option("--data-dir", o.dataDir, "Play with the save in this folder (default: a fresh one)");
-    app.add_option("--verify", verify, "Run every solution replay in these folders or files")->expected(1, -1);
+    app.add_option("--verify", verify, "Run every solution replay in these folders or files")
+        ->expected(1, -1);
     app.add_option("--content", content, "The content folder");
     try {
         app.parse(argc, argv);

@@ -1,7 +1,7 @@
 #include "game/level/AutoTile.h"
 
-#include "engine/world/Tilemap.h"
 #include "engine/world/TileRegistry.h"
+#include "engine/world/Tilemap.h"
 
 namespace vx {
 
@@ -43,7 +43,8 @@ bool AutoTile::GetTileAnimationData(Vec2i location, const Tilemap& map, TileAnim
     if (animationLength <= 0 || static_cast<int>(sprites.size()) < animationLength) return false;
     const auto first = static_cast<std::size_t>(SpriteIndex(location, map));
     data.frames.assign(sprites.begin() + static_cast<std::ptrdiff_t>(first),
-                       sprites.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(animationLength)));
+                       sprites.begin() +
+                           static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(animationLength)));
     data.speed = animationSpeed;
     data.startTime = 0;
     return true;

@@ -26,7 +26,8 @@ int ComponentIndex(const GridObject& c) {
 /// The chain of objects from the topmost ancestor down to `o`.
 std::vector<const SceneObject*> Chain(const SceneObject& o) {
     std::vector<const SceneObject*> chain;
-    for (const SceneObject* p = &o; p; p = p->Parent()) chain.push_back(p);
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        chain.push_back(p);
     std::reverse(chain.begin(), chain.end());
     return chain;
 }
@@ -42,7 +43,8 @@ void CellIndex::Remove(GridObject& object, Vec2i cell) {
     auto it = cells_.find(cell);
     if (it == cells_.end()) return;
     auto& list = it->second;
-    auto found = std::find_if(list.begin(), list.end(), [&](const Ref<GridObject>& r) { return r.Get() == &object; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [&](const Ref<GridObject>& r) { return r.Get() == &object; });
     if (found == list.end()) return;
     list.erase(found);
     --count_;
@@ -69,7 +71,8 @@ bool CellIndex::HierarchyBefore(const GridObject& a, const GridObject& b) {
     }
     auto ca = Chain(oa), cb = Chain(ob);
     std::size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i])
+        ++i;
     if (i == ca.size()) return true;  // a is an ancestor of b: visited first
     if (i == cb.size()) return false; // b is an ancestor of a
     if (i == 0) return false;         // different roots: not below one tile map

@@ -34,25 +34,32 @@ const std::string& Flip(std::string_view d) {
     return NONE;
 }
 
-const std::string& Rotate(std::string_view d, bool clockwise) { return clockwise ? RotateCW(d) : RotateCCW(d); }
+const std::string& Rotate(std::string_view d, bool clockwise) {
+    return clockwise ? RotateCW(d) : RotateCCW(d);
+}
 
 DirectionList::DirectionList(std::initializer_list<std::string_view> steps) {
-    for (std::string_view s : steps) Push(s);
+    for (std::string_view s : steps)
+        Push(s);
 }
 
 DirectionList::DirectionList(const std::vector<std::string>& steps) {
-    for (const std::string& s : steps) Push(s);
+    for (const std::string& s : steps)
+        Push(s);
 }
 
 void DirectionList::Push(std::string_view step) {
-    if (count_ < INLINE) inline_[count_] = step;
-    else spill_.push_back(step);
+    if (count_ < INLINE)
+        inline_[count_] = step;
+    else
+        spill_.push_back(step);
     ++count_;
 }
 
 Vec2i DirectionList::Offset() const {
     Vec2i sum;
-    for (std::size_t i = 0; i < count_; ++i) sum = sum + DirectionStep((*this)[i]);
+    for (std::size_t i = 0; i < count_; ++i)
+        sum = sum + DirectionStep((*this)[i]);
     return sum;
 }
 

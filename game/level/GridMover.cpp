@@ -20,19 +20,27 @@ Vec3 GridMover::GridPosition() const {
     // Position to cell rounds down: an object moving up or right is still found in
     // its start cell, one moving down or left already in its destination.
     auto correct = [&](const std::string& d) {
-        if (d == UP && p.y - b.y > epsilon) b.y += size.y;
-        else if (d == DOWN && b.y - p.y > epsilon) b.y -= size.y;
-        else if (d == LEFT && b.x - p.x > epsilon) b.x -= size.x;
-        else if (d == RIGHT && p.x - b.x > epsilon) b.x += size.x;
+        if (d == UP && p.y - b.y > epsilon)
+            b.y += size.y;
+        else if (d == DOWN && b.y - p.y > epsilon)
+            b.y -= size.y;
+        else if (d == LEFT && b.x - p.x > epsilon)
+            b.x -= size.x;
+        else if (d == RIGHT && p.x - b.x > epsilon)
+            b.x += size.x;
     };
     correct(currentDirection);
     correct(secondaryDirection);
     return b;
 }
 
-void GridMover::Move(std::string_view direction) { Move(direction, NONE, defaultSpeed); }
+void GridMover::Move(std::string_view direction) {
+    Move(direction, NONE, defaultSpeed);
+}
 
-void GridMover::Move(std::string_view direction, float speed) { Move(direction, NONE, speed); }
+void GridMover::Move(std::string_view direction, float speed) {
+    Move(direction, NONE, speed);
+}
 
 void GridMover::Move(std::string_view primaryDir, std::string_view secondaryDir, float speed) {
     SnapToGrid();
@@ -57,9 +65,13 @@ Routine GridMover::UpdateMovement(Vec3 target, float speed) {
     SnapToGrid();
 }
 
-void GridMover::SettleToGrid() { SettleToGrid(defaultSpeed); }
+void GridMover::SettleToGrid() {
+    SettleToGrid(defaultSpeed);
+}
 
-void GridMover::SettleToGrid(float speed) { movementRoutine = StartRoutine(UpdateMovement(GridPosition(), speed)); }
+void GridMover::SettleToGrid(float speed) {
+    movementRoutine = StartRoutine(UpdateMovement(GridPosition(), speed));
+}
 
 template <class Flag> bool GridMover::CellHas(const DirectionList& directions, Flag flag) const {
     if (const LevelTile* tile = GetCellTile<LevelTile>(directions); tile && flag(*tile)) return true;

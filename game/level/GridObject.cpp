@@ -69,8 +69,10 @@ std::vector<GridObject*> GridObject::ObjectsInCell(Vec2i cell) const {
     std::vector<GridObject*> out;
     if (!grid) return out;
     RefreshCell(); // the asking object is a candidate too: make sure it stands where it is
-    if (level && level->useCellIndex) level->Cells().Collect(cell, grid->Object(), out);
-    else CellIndex::Scan(cell, *grid, out);
+    if (level && level->useCellIndex)
+        level->Cells().Collect(cell, grid->Object(), out);
+    else
+        CellIndex::Scan(cell, *grid, out);
     return out;
 }
 

@@ -37,12 +37,12 @@ class GridObject : public Component {
     VX_COMPONENT(GridObject, Component)
 public:
     // Cell properties, from the object's template.
-    bool solid = false;       // nothing walks, floats or moves into the cell
-    bool floor = false;       // something standing in the cell above is supported
-    bool metal = false;       // a magnetic blueprint in the cell below clings to it
-    bool breakable = false;   // explosions, blasts and water jets destroy it
-    TemplateRef explodeObject; // effect created at the cell when it breaks
-    bool unblockable = false; // no bridge is formed and no discard happens here
+    bool solid = false;          // nothing walks, floats or moves into the cell
+    bool floor = false;          // something standing in the cell above is supported
+    bool metal = false;          // a magnetic blueprint in the cell below clings to it
+    bool breakable = false;      // explosions, blasts and water jets destroy it
+    TemplateRef explodeObject;   // effect created at the cell when it breaks
+    bool unblockable = false;    // no bridge is formed and no discard happens here
     std::string conveyor = NONE; // "LEFT" or "RIGHT" for a moving surface
 
     // Found on creation.
@@ -100,7 +100,8 @@ template <class T> const T* GridObject::GetCellTile(const DirectionList& directi
     return GetCellTile<T>(grid.Get(), directions);
 }
 
-template <class T> const T* GridObject::GetCellTile(const Tilemap* map, const DirectionList& directions) const {
+template <class T>
+const T* GridObject::GetCellTile(const Tilemap* map, const DirectionList& directions) const {
     if (!map) return nullptr;
     return map->GetTile<T>(map->WorldToCell(GridPosition(directions)));
 }

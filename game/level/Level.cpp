@@ -37,14 +37,30 @@ template <class I> I* Find(const Ref<SceneObject>& object) {
 }
 } // namespace
 
-LevelSounds* Level::Sounds() const { return Find<LevelSounds>(soundManager); }
-TempData* Level::Temp() const { return saveData ? saveData->Object().GetComponent<TempData>() : nullptr; }
-TestData* Level::Tests() const { return saveData ? saveData->Object().GetComponent<TestData>() : nullptr; }
-SceneChanger* Level::Transition() const { return Find<SceneChanger>(transitionCanvas); }
-UpgradeToggleBar* Level::Toggles() const { return Find<UpgradeToggleBar>(blueprintToggles); }
-UpgradeButtonBar* Level::Buttons() const { return Find<UpgradeButtonBar>(blueprintButtons); }
-CommandButtonBar* Level::Commands() const { return Find<CommandButtonBar>(commandButtons); }
-CameraScroll* Level::Scroll() const { return Find<CameraScroll>(scrollPanel); }
+LevelSounds* Level::Sounds() const {
+    return Find<LevelSounds>(soundManager);
+}
+TempData* Level::Temp() const {
+    return saveData ? saveData->Object().GetComponent<TempData>() : nullptr;
+}
+TestData* Level::Tests() const {
+    return saveData ? saveData->Object().GetComponent<TestData>() : nullptr;
+}
+SceneChanger* Level::Transition() const {
+    return Find<SceneChanger>(transitionCanvas);
+}
+UpgradeToggleBar* Level::Toggles() const {
+    return Find<UpgradeToggleBar>(blueprintToggles);
+}
+UpgradeButtonBar* Level::Buttons() const {
+    return Find<UpgradeButtonBar>(blueprintButtons);
+}
+CommandButtonBar* Level::Commands() const {
+    return Find<CommandButtonBar>(commandButtons);
+}
+CameraScroll* Level::Scroll() const {
+    return Find<CameraScroll>(scrollPanel);
+}
 
 void Level::Describe(TypeBuilder<Level>& t) {
     t.Field("tiles", &Level::tiles)
@@ -102,30 +118,37 @@ void Level::Awake() {
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     if (saveData) saveData->InitLevel(GetEngine().Scenes().ActiveSceneName());
     TempData* temp = Temp();
-    if (temp && temp->currentTest) test = *temp->currentTest;
-    else TestExit(); // entered without a test: back to the parent scene
+    if (temp && temp->currentTest)
+        test = *temp->currentTest;
+    else
+        TestExit(); // entered without a test: back to the parent scene
 }
 
 void Level::CollectParts() {
     canvasGroups.clear();
-    for (CanvasGroup* g : Object().GetComponentsInChildren<CanvasGroup>(true)) canvasGroups.emplace_back(g);
+    for (CanvasGroup* g : Object().GetComponentsInChildren<CanvasGroup>(true))
+        canvasGroups.emplace_back(g);
     generator = tiles ? tiles->Object().GetComponentInChildren<Generator>() : nullptr;
     exits.clear();
     if (tiles)
-        for (Exit* e : tiles->Object().GetComponentsInChildren<Exit>()) exits.emplace_back(e);
+        for (Exit* e : tiles->Object().GetComponentsInChildren<Exit>())
+            exits.emplace_back(e);
     blueprintToggleIcons.clear();
     if (SceneObject* bar = blueprintToggles.Get())
-        for (Animator* a : bar->GetComponentsInChildren<Animator>(true)) blueprintToggleIcons.emplace_back(a);
+        for (Animator* a : bar->GetComponentsInChildren<Animator>(true))
+            blueprintToggleIcons.emplace_back(a);
     toolbarButtons.clear();
     if (SceneObject* bar = toolbar.Get())
-        for (Button* b : bar->GetComponentsInChildren<Button>(true)) toolbarButtons.emplace_back(b);
+        for (Button* b : bar->GetComponentsInChildren<Button>(true))
+            toolbarButtons.emplace_back(b);
     SceneObject* buttons = blueprintButtons.Get();
     discardButton = buttons ? buttons->FindChild("DiscardButton") : nullptr;
 }
 
 void Level::Start() {
     if (generator)
-        if (CameraScroll* scroll = Scroll()) scroll->SetCameraPosition(generator->Object().transform.Position().XY());
+        if (CameraScroll* scroll = Scroll())
+            scroll->SetCameraPosition(generator->Object().transform.Position().XY());
     if (LevelSounds* sounds = Sounds()) sounds->SetMusicTime(0);
     SetupMusic();
     Invoke("StartMusic", 0.02f);
@@ -174,9 +197,12 @@ void Level::StartMusic() {
 
 void Level::SetupMusic() {
     const std::string zone = test ? test->zone : std::string();
-    if (zone == "Aquatic") musicTrack = "musTestAquatic";
-    else if (zone == "Unstable") musicTrack = "musTestUnstable";
-    else musicTrack = "musTestPrimary";
+    if (zone == "Aquatic")
+        musicTrack = "musTestAquatic";
+    else if (zone == "Unstable")
+        musicTrack = "musTestUnstable";
+    else
+        musicTrack = "musTestPrimary";
 }
 
 // ---- Upgrades -------------------------------------------------------------
@@ -194,7 +220,8 @@ TemplateRef Level::BlueprintSelected() const {
     if (i < 0) return nullptr;
     const int count = i < static_cast<int>(upgradeCounts.size()) ? upgradeCounts[static_cast<std::size_t>(i)]
                                                                  : specialUpgradeCount;
-    if (count > 0 && i < static_cast<int>(upgradeObjects.size())) return upgradeObjects[static_cast<std::size_t>(i)];
+    if (count > 0 && i < static_cast<int>(upgradeObjects.size()))
+        return upgradeObjects[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
@@ -212,7 +239,8 @@ void Level::DoUpgrade() {
 
 int Level::UpgradesRemaining() const {
     int sum = specialUpgradeCount;
-    for (int c : upgradeCounts) sum += c;
+    for (int c : upgradeCounts)
+        sum += c;
     return sum;
 }
 

@@ -31,8 +31,8 @@
 #include "engine/core/Routine.h"
 #include "engine/world/Tilemap.h"
 #include "game/level/CellIndex.h"
-#include "game/progress/Test.h"
 #include "game/level/DialogueCodec.h"
+#include "game/progress/Test.h"
 
 namespace vx {
 
@@ -56,15 +56,15 @@ class Level : public Component {
     VX_COMPONENT(Level, Component)
 public:
     // Scene values.
-    Ref<Tilemap> tiles;                 // walls, floors, conveyors; grid objects lie below it
-    Ref<Tilemap> terrain;               // track, updraft and water
-    Ref<SceneObject> canvas;            // the level's UI canvas
-    Ref<SceneObject> scrollPanel;       // CameraScroll
-    Ref<SceneObject> toolbar;           // ToolbarResize; its buttons are toolbarButtons
-    Ref<SceneObject> winCanvas;         // WinScreen
-    Ref<SceneObject> blueprintToggles;  // UpgradeToggleBar (upgrade mode)
-    Ref<SceneObject> blueprintButtons;  // UpgradeButtonBar (deploy mode)
-    Ref<SceneObject> commandButtons;    // CommandButtonBar (command mode)
+    Ref<Tilemap> tiles;                // walls, floors, conveyors; grid objects lie below it
+    Ref<Tilemap> terrain;              // track, updraft and water
+    Ref<SceneObject> canvas;           // the level's UI canvas
+    Ref<SceneObject> scrollPanel;      // CameraScroll
+    Ref<SceneObject> toolbar;          // ToolbarResize; its buttons are toolbarButtons
+    Ref<SceneObject> winCanvas;        // WinScreen
+    Ref<SceneObject> blueprintToggles; // UpgradeToggleBar (upgrade mode)
+    Ref<SceneObject> blueprintButtons; // UpgradeButtonBar (deploy mode)
+    Ref<SceneObject> commandButtons;   // CommandButtonBar (command mode)
     Ref<SceneObject> menuButton, zoomButton, pauseButton, speedUpButton, failResetButton;
     Ref<SceneObject> pauseIcon, speedUpIcon; // shown while paused / fast-forwarding
     float fastForwardMult = 4;
@@ -94,10 +94,10 @@ public:
     Ref<SceneObject> transitionCanvas;          // tagged "TransitionCanvas"
     Ref<SaveData> saveData;                     // on the object tagged "GameData", with TempData and TestData
     Ref<Camera> mainCamera;
-    std::vector<Ref<Exit>> exits;                  // every exit below tiles
+    std::vector<Ref<Exit>> exits;                    // every exit below tiles
     std::vector<Ref<Animator>> blueprintToggleIcons; // below blueprintToggles
-    std::vector<Ref<Button>> toolbarButtons;       // below toolbar
-    Ref<SceneObject> discardButton;                // the object "DiscardButton" below blueprintButtons
+    std::vector<Ref<Button>> toolbarButtons;         // below toolbar
+    Ref<SceneObject> discardButton;                  // the object "DiscardButton" below blueprintButtons
 
     // Runtime.
     float cameraAspect = 0;

@@ -7,20 +7,37 @@
 namespace vx {
 
 namespace {
-const std::vector<std::string> TOP_FIELDS = {
-    "kind",          "version",        "controls",  "securityCommands", "maxBlueprints", "blueprintDelay",
-    "firstBlueprintDelay", "fastForwardMult", "winFailDelay", "testCharacter", "flagOnWin",   "underwater",
-    "upgrades",      "special",        "help",      "win",              "tiles",         "terrain",
-    "objects",       "legend"};
+const std::vector<std::string> TOP_FIELDS = {"kind",
+                                             "version",
+                                             "controls",
+                                             "securityCommands",
+                                             "maxBlueprints",
+                                             "blueprintDelay",
+                                             "firstBlueprintDelay",
+                                             "fastForwardMult",
+                                             "winFailDelay",
+                                             "testCharacter",
+                                             "flagOnWin",
+                                             "underwater",
+                                             "upgrades",
+                                             "special",
+                                             "help",
+                                             "win",
+                                             "tiles",
+                                             "terrain",
+                                             "objects",
+                                             "legend"};
 } // namespace
 
 const std::vector<std::string>& LevelFile::UpgradeKinds() {
-    static const std::vector<std::string> kinds = {"bridge",    "explosive", "hover",     "light",     "magnetic",
-                                                   "turbo",     "unstable1", "unstable2", "unstable3", "unstable4"};
+    static const std::vector<std::string> kinds = {"bridge",    "explosive", "hover",     "light",
+                                                   "magnetic",  "turbo",     "unstable1", "unstable2",
+                                                   "unstable3", "unstable4"};
     return kinds;
 }
 
-std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file, std::vector<std::string>& errors) {
+std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file,
+                                         std::vector<std::string>& errors) {
     std::string kindError;
     if (!CheckKind(doc, "level", 1, file, kindError)) {
         errors.push_back(kindError);
@@ -68,7 +85,8 @@ void LevelFile::Reader::ReadSettings() {
     Copy("win", level, "winMessage", &Json::is_array, "an array of lines");
     Copy("firstBlueprintDelay", out.generatorFields_, "firstBlueprintDelay", &Json::is_number, "a number");
     for (const char* key : {"maxBlueprints", "blueprintDelay", "firstBlueprintDelay", "winFailDelay"})
-        if (const Json* v = Get(key); v && v->is_number() && v->get<double>() < 0) Error(key, "must not be negative");
+        if (const Json* v = Get(key); v && v->is_number() && v->get<double>() < 0)
+            Error(key, "must not be negative");
     if (const Json* v = Get("fastForwardMult"); v && v->is_number() && v->get<double>() <= 0)
         Error("fastForwardMult", "must be above 0");
 }
@@ -78,7 +96,8 @@ void LevelFile::Reader::ReadControls() {
     if (c && !c->is_string()) return Error("controls", "expected \"upgrade\", \"deploy\" or \"command\"");
     const std::string controls = c ? c->get<std::string>() : "upgrade";
     if (controls != "upgrade" && controls != "deploy" && controls != "command")
-        return Error("controls", "expected \"upgrade\", \"deploy\" or \"command\", found \"" + controls + "\"");
+        return Error("controls",
+                     "expected \"upgrade\", \"deploy\" or \"command\", found \"" + controls + "\"");
     out.levelFields_["monoSpark"] = controls != "upgrade";
     const Json* s = Get("securityCommands");
     if (controls != "command") {
@@ -99,8 +118,9 @@ void LevelFile::Reader::ReadUpgrades() {
         for (auto it = u->begin(); it != u->end(); ++it) {
             auto k = std::find(kinds.begin(), kinds.begin() + 6, it.key());
             if (k == kinds.begin() + 6)
-                Error("upgrades." + it.key(), "unknown kind (bridge, explosive, hover, light, magnetic or turbo; "
-                                              "an unstable kind goes in \"special\")");
+                Error("upgrades." + it.key(),
+                      "unknown kind (bridge, explosive, hover, light, magnetic or turbo; "
+                      "an unstable kind goes in \"special\")");
             else if (!it->is_number_integer() || it->get<int>() < 0)
                 Error("upgrades." + it.key(), "expected a count of 0 or more");
             else
@@ -112,14 +132,17 @@ void LevelFile::Reader::ReadUpgrades() {
 }
 
 void LevelFile::Reader::ReadSpecial(const Json& s) {
-    if (!s.is_object()) return Error("special", "expected {\"kind\": \"unstable1\" to \"unstable4\", \"count\": n}");
+    if (!s.is_object())
+        return Error("special", "expected {\"kind\": \"unstable1\" to \"unstable4\", \"count\": n}");
     for (auto it = s.begin(); it != s.end(); ++it)
         if (it.key() != "kind" && it.key() != "count") Error("special." + it.key(), "unknown field");
     const auto& kinds = UpgradeKinds();
     auto kind = s.find("kind");
     auto k = kinds.end();
-    if (kind != s.end() && kind->is_string()) k = std::find(kinds.begin() + 6, kinds.end(), kind->get<std::string>());
-    if (k == kinds.end()) return Error("special.kind", "expected \"unstable1\", \"unstable2\", \"unstable3\" or \"unstable4\"");
+    if (kind != s.end() && kind->is_string())
+        k = std::find(kinds.begin() + 6, kinds.end(), kind->get<std::string>());
+    if (k == kinds.end())
+        return Error("special.kind", "expected \"unstable1\", \"unstable2\", \"unstable3\" or \"unstable4\"");
     auto count = s.find("count");
     if (count == s.end() || !count->is_number_integer() || count->get<int>() < 0)
         return Error("special.count", "expected a count of 0 or more");

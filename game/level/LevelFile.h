@@ -52,7 +52,8 @@ public:
     static const std::vector<std::string>& UpgradeKinds();
 
     /// Reads and checks a parsed level file; nothing (and `errors` filled) when it is wrong.
-    static std::optional<LevelFile> Read(const Json& doc, const std::string& file, std::vector<std::string>& errors);
+    static std::optional<LevelFile> Read(const Json& doc, const std::string& file,
+                                         std::vector<std::string>& errors);
     /// The level's scene: `templateScene` with this file put in. Nothing, with `error`
     /// set, when the template scene lacks the objects the file needs.
     Json ComposeScene(const Json& templateScene, std::string& error) const;

@@ -34,7 +34,9 @@ std::vector<LevelSymbol> TerrainSymbols() {
     return {{'~', "tiles/Water"}, {'^', "tiles/Updraft"}, {'=', "tiles/Track"}};
 }
 
-bool Empty(char c) { return c == ' ' || c == '.'; }
+bool Empty(char c) {
+    return c == ' ' || c == '.';
+}
 
 const LevelSymbol* FindSymbol(const std::vector<LevelSymbol>& symbols, char c) {
     for (const LevelSymbol& s : symbols)
@@ -86,7 +88,8 @@ void LevelFile::Reader::ReadLegend() {
             s.path = it->get<std::string>();
         } else if (it->is_object() && it->contains("template") && (*it)["template"].is_string()) {
             for (auto f = it->begin(); f != it->end(); ++f)
-                if (f.key() != "template" && f.key() != "overrides") Error(place + "." + f.key(), "unknown field");
+                if (f.key() != "template" && f.key() != "overrides")
+                    Error(place + "." + f.key(), "unknown field");
             s.path = (*it)["template"].get<std::string>();
             s.object = true;
             if (it->contains("overrides")) s.overrides = (*it)["overrides"];
@@ -110,7 +113,8 @@ std::vector<std::string> LevelFile::Reader::ReadRows(const char* key) {
     for (std::size_t r = 0; r < v->size(); ++r) {
         const Json& row = (*v)[r];
         if (!row.is_string()) {
-            Error(std::string(key) + " row " + std::to_string(r + 1), "expected a string, found " + DescribeJson(row));
+            Error(std::string(key) + " row " + std::to_string(r + 1),
+                  "expected a string, found " + DescribeJson(row));
             return {};
         }
         rows.push_back(row.get<std::string>());
@@ -131,16 +135,17 @@ void LevelFile::Reader::ReadMaps() {
     out.width_ = static_cast<int>(tileRows.front().size());
     if (!terrainRows.empty() &&
         (terrainRows.size() != tileRows.size() || terrainRows.front().size() != tileRows.front().size()))
-        return Error("terrain", "must have as many rows and columns as \"tiles\" (" + std::to_string(out.width_) +
-                                    " × " + std::to_string(out.height_) + ")");
+        return Error("terrain", "must have as many rows and columns as \"tiles\" (" +
+                                    std::to_string(out.width_) + " × " + std::to_string(out.height_) + ")");
     int generators = 0;
     PlaceSymbols(tileRows, tileSymbols, "tiles", out.tileLayout_, out.tileObjects_, generators);
     PlaceSymbols(terrainRows, terrainSymbols, "terrain", out.terrainLayout_, out.terrainObjects_, generators);
     if (generators == 0) Error("tiles", "no generator (G or g) in the level");
 }
 
-void LevelFile::Reader::PlaceSymbols(const std::vector<std::string>& rows, const std::vector<LevelSymbol>& symbols,
-                                     const char* key, Json& layout, std::vector<Json>& objects, int& generators) {
+void LevelFile::Reader::PlaceSymbols(const std::vector<std::string>& rows,
+                                     const std::vector<LevelSymbol>& symbols, const char* key, Json& layout,
+                                     std::vector<Json>& objects, int& generators) {
     Json legend = Json::object();
     Json mapRows = Json::array();
     const int height = static_cast<int>(rows.size());
@@ -163,14 +168,17 @@ void LevelFile::Reader::PlaceSymbols(const std::vector<std::string>& rows, const
                 continue;
             }
             row[i] = ' ';
-            if (s->path == GENERATOR && ++generators > 1) Error(place, "a second generator (a level has one)");
-            if (c == 'g' && !LeftFacingGenerators()) Error(place, "a generator facing left (g) is not available");
+            if (s->path == GENERATOR && ++generators > 1)
+                Error(place, "a second generator (a level has one)");
+            if (c == 'g' && !LeftFacingGenerators())
+                Error(place, "a generator facing left (g) is not available");
             const bool elevator = c == 'L';
             if (elevator && (terrainRows.empty() || terrainRows[static_cast<std::size_t>(r)][i] != '='))
                 Error(place, "an elevator must stand on a track cell ('=' in \"terrain\")");
-            Json spec = {{"template", s->path},
-                         {"name", BaseName(s->path) + "_" + std::to_string(cell.x) + "_" + std::to_string(cell.y)},
-                         {"position", {cell.x, cell.y}}};
+            Json spec = {
+                {"template", s->path},
+                {"name", BaseName(s->path) + "_" + std::to_string(cell.x) + "_" + std::to_string(cell.y)},
+                {"position", {cell.x, cell.y}}};
             if (!s->overrides.empty()) spec["overrides"] = s->overrides;
             (elevator ? out.terrainObjects_ : objects).push_back(std::move(spec));
         }
@@ -180,14 +188,16 @@ void LevelFile::Reader::PlaceSymbols(const std::vector<std::string>& rows, const
 }
 
 bool LevelFile::Reader::CellInside(const Json& cell, const std::string& place, Vec2i& at) {
-    if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer()) {
+    if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() ||
+        !cell[1].is_number_integer()) {
         Error(place + ".cell", "expected [x, y] in whole cells");
         return false;
     }
     at = {cell[0].get<int>(), cell[1].get<int>()};
     if (at.x < 0 || at.y < 0 || at.x >= out.width_ || at.y >= out.height_) {
-        Error(place + ".cell", "[" + std::to_string(at.x) + ", " + std::to_string(at.y) + "] is outside the map (" +
-                                   std::to_string(out.width_) + " × " + std::to_string(out.height_) + " cells)");
+        Error(place + ".cell", "[" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                                   "] is outside the map (" + std::to_string(out.width_) + " × " +
+                                   std::to_string(out.height_) + " cells)");
         return false;
     }
     return true;
@@ -216,15 +226,19 @@ void LevelFile::Reader::ReadObjects() {
         }
         Json spec = {{"position", {cell.x, cell.y}}};
         if (o.contains("template")) {
-            if (!o["template"].is_string()) Error(place + ".template", "expected a content path");
-            else spec["template"] = o["template"];
+            if (!o["template"].is_string())
+                Error(place + ".template", "expected a content path");
+            else
+                spec["template"] = o["template"];
             if (o.contains("overrides")) spec["overrides"] = o["overrides"];
-            if (o.contains("fields") || o.contains("size")) Error(place, "\"fields\" and \"size\" go with \"type\"");
+            if (o.contains("fields") || o.contains("size"))
+                Error(place, "\"fields\" and \"size\" go with \"type\"");
         } else {
             AddComponentObject(o, place, spec);
         }
         const std::string base = spec.contains("template") ? BaseName(spec["template"].get<std::string>())
-                                 : o["type"].is_string() ? o["type"].get<std::string>() : "Object";
+                                 : o["type"].is_string()   ? o["type"].get<std::string>()
+                                                           : "Object";
         spec["name"] = o.contains("name") && o["name"].is_string()
                            ? o["name"].get<std::string>()
                            : base + "_" + std::to_string(cell.x) + "_" + std::to_string(cell.y);

@@ -38,7 +38,8 @@ struct LevelFile::Reader {
 
     // LevelFile.cpp
     void CheckKeys();
-    void Copy(const char* key, Json& fields, const char* field, bool (Json::*isType)() const, const char* what);
+    void Copy(const char* key, Json& fields, const char* field, bool (Json::*isType)() const,
+              const char* what);
     void ReadSettings();
     void ReadControls();
     void ReadUpgrades();
@@ -51,8 +52,8 @@ struct LevelFile::Reader {
     void ReadObjects();
 
 private:
-    void PlaceSymbols(const std::vector<std::string>& rows, const std::vector<LevelSymbol>& symbols, const char* key,
-                      Json& layout, std::vector<Json>& objects, int& generators);
+    void PlaceSymbols(const std::vector<std::string>& rows, const std::vector<LevelSymbol>& symbols,
+                      const char* key, Json& layout, std::vector<Json>& objects, int& generators);
     bool CellInside(const Json& cell, const std::string& place, Vec2i& out);
     void AddComponentObject(const Json& object, const std::string& place, Json& spec);
 };

@@ -38,7 +38,8 @@ void LevelFile::FrameCamera(Json& objects) const {
     if (!camera) return;
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     (*camera)["position"] = {w / 2, h / 2, -10};
-    if (Json* c = FindComponent(*camera, "Camera")) (*c)["orthographicSize"] = std::max(h / 2, w / 2 / (16.0f / 9.0f)) + 0.5f;
+    if (Json* c = FindComponent(*camera, "Camera"))
+        (*c)["orthographicSize"] = std::max(h / 2, w / 2 / (16.0f / 9.0f)) + 0.5f;
 }
 
 Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) const {
@@ -55,16 +56,19 @@ Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) cons
                 "below that \"Terrain\" with a Tilemap";
         return {};
     }
-    for (auto it = levelFields_.begin(); it != levelFields_.end(); ++it) (*controller)[it.key()] = *it;
+    for (auto it = levelFields_.begin(); it != levelFields_.end(); ++it)
+        (*controller)[it.key()] = *it;
     (*tileMap)["tiles"] = tileLayout_;
     if (!terrainLayout_.empty()) (*terrainMap)["tiles"] = terrainLayout_;
 
     // Terrain first: it is one of the tile map's children, which grow below.
     Json& terrainChildren = Children(*terrain);
-    for (const Json& spec : terrainObjects_) terrainChildren.push_back(spec);
+    for (const Json& spec : terrainObjects_)
+        terrainChildren.push_back(spec);
     Json& tileChildren = Children(*tiles);
     for (Json spec : tileObjects_) {
-        if (spec.contains("template") && spec["template"] == "prefabs/level/Generator" && !generatorFields_.empty())
+        if (spec.contains("template") && spec["template"] == "prefabs/level/Generator" &&
+            !generatorFields_.empty())
             for (auto it = generatorFields_.begin(); it != generatorFields_.end(); ++it)
                 spec["overrides"][""]["Generator"][it.key()] = *it;
         tileChildren.push_back(std::move(spec));

@@ -24,8 +24,10 @@ namespace vx {
 // ---- Outcome --------------------------------------------------------------
 
 void Level::DoExit() {
-    if (CheckAllExits(true)) StartRoutine("DoWin", DoWin());
-    else CheckFailReset();
+    if (CheckAllExits(true))
+        StartRoutine("DoWin", DoWin());
+    else
+        CheckFailReset();
 }
 
 bool Level::CheckAllExits(bool closed) const {
@@ -40,17 +42,21 @@ bool Level::CheckAllExits(bool closed) const {
 
 bool Level::CheckFailReset() {
     bool lost = false;
-    if (monoSpark) lost = UpgradesRemaining() == 0;
-    else lost = generator && generator->ActiveAndWaitingBlueprintCount() == 0;
+    if (monoSpark)
+        lost = UpgradesRemaining() == 0;
+    else
+        lost = generator && generator->ActiveAndWaitingBlueprintCount() == 0;
     if (lost) StartRoutine("DoFailReset", DoFailReset());
     return lost;
 }
 
 Routine Level::DoWin() {
-    while (outOfFocus) co_await NextFrame();
+    while (outOfFocus)
+        co_await NextFrame();
     SetCanvasGroupsInteractable(false);
     co_await WaitRealSeconds(winFailDelay);
-    while (outOfFocus) co_await NextFrame();
+    while (outOfFocus)
+        co_await NextFrame();
     LoseFocus();
     if (LevelSounds* sounds = Sounds()) sounds->StopMusic();
     if (!flagOnWin.empty() && saveData) saveData->AddFlag(flagOnWin);
@@ -62,10 +68,12 @@ Routine Level::DoWin() {
 }
 
 Routine Level::DoFailReset() {
-    while (outOfFocus) co_await NextFrame();
+    while (outOfFocus)
+        co_await NextFrame();
     SetCanvasGroupsInteractable(false);
     co_await WaitRealSeconds(winFailDelay);
-    while (outOfFocus) co_await NextFrame();
+    while (outOfFocus)
+        co_await NextFrame();
     if (FailResetMenu* menu = Object().GetComponentInChildren<FailResetMenu>(true)) menu->OpenFailReset();
 }
 
@@ -123,8 +131,8 @@ void Level::SetToggleIconsUnscaled(bool unscaled) {
 void Level::TestNext() {
     TempData* temp = Temp();
     TestData* tests = Tests();
-    const Test* next = tests && test ? tests->GetTest(test->mode, test->zone, test->difficulty, test->number + 1)
-                                     : nullptr;
+    const Test* next =
+        tests && test ? tests->GetTest(test->mode, test->zone, test->difficulty, test->number + 1) : nullptr;
     if (!next || !temp) return TestExit();
     temp->currentTest = next;
     if (SceneChanger* t = Transition()) t->SceneTransition(next->Name());

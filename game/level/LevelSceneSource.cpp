@@ -39,7 +39,8 @@ std::optional<Json> LevelSceneSource::Compose(AssetLibrary& assets, const Json& 
     auto level = LevelFile::Read(doc, shown, errors);
     if (!level) {
         error.clear();
-        for (const std::string& e : errors) error += (error.empty() ? "" : "\n") + e;
+        for (const std::string& e : errors)
+            error += (error.empty() ? "" : "\n") + e;
         return std::nullopt;
     }
     auto templateScene = assets.ReadJson(LevelFile::TEMPLATE_SCENE, error);
@@ -52,9 +53,10 @@ std::optional<Json> LevelSceneSource::Compose(AssetLibrary& assets, const Json& 
 LevelSceneSource& LevelSceneSource::Install(Engine& engine) {
     if (LevelSceneSource* existing = engine.Get<LevelSceneSource>()) return *existing;
     LevelSceneSource* source = engine.Provide(std::make_unique<LevelSceneSource>());
-    engine.Scenes().AddSource([&engine, source](const std::string& name, std::string& file, std::string& error) {
-        return source->Find(engine, name, file, error);
-    });
+    engine.Scenes().AddSource(
+        [&engine, source](const std::string& name, std::string& file, std::string& error) {
+            return source->Find(engine, name, file, error);
+        });
     return *source;
 }
 

@@ -44,7 +44,8 @@ public:
 private:
     static std::optional<Json> Compose(AssetLibrary& assets, const Json& doc, const std::string& shown,
                                        std::string& error);
-    std::optional<Json> Find(Engine& engine, const std::string& name, std::string& file, std::string& error) const;
+    std::optional<Json> Find(Engine& engine, const std::string& name, std::string& file,
+                             std::string& error) const;
     std::map<std::string, std::filesystem::path> files_;
 };
 

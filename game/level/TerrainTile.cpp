@@ -7,7 +7,9 @@ namespace vx {
 VX_REGISTER_TILE(TerrainTile)
 
 void TerrainTile::Describe(TileTypeBuilder<TerrainTile>& t) {
-    t.Field("track", &TerrainTile::track).Field("updraft", &TerrainTile::updraft).Field("water", &TerrainTile::water);
+    t.Field("track", &TerrainTile::track)
+        .Field("updraft", &TerrainTile::updraft)
+        .Field("water", &TerrainTile::water);
 }
 
 } // namespace vx

@@ -9,12 +9,13 @@ namespace vx {
 
 namespace {
 
-constexpr std::array<const char*, 9> KINDS = {"select", "touch", "deploy", "discard", "command",
+constexpr std::array<const char*, 9> KINDS = {"select", "touch", "deploy",      "discard", "command",
                                               "pause",  "step",  "fastForward", "zoom"};
 
 bool ValueFits(const std::string& kind, const Json& v) {
     if (kind == "touch") return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
-    if (kind == "select" || kind == "deploy" || kind == "command") return v.is_number_integer() && v.get<int>() >= 0;
+    if (kind == "select" || kind == "deploy" || kind == "command")
+        return v.is_number_integer() && v.get<int>() >= 0;
     if (kind == "fastForward") return v.is_boolean();
     return v.is_boolean() && v.get<bool>();
 }
@@ -33,10 +34,12 @@ std::optional<Replay> Replay::FromJson(const Json& doc, const std::string& file,
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "test" && it.key() != "seed" && it.key() != "actions")
             return error = file + ": " + it.key() + ": unknown field", std::nullopt;
-    if (!doc.contains("test") || !doc["test"].is_string()) return error = file + ": test: expected a test name", std::nullopt;
+    if (!doc.contains("test") || !doc["test"].is_string())
+        return error = file + ": test: expected a test name", std::nullopt;
     r.test = doc["test"].get<std::string>();
     if (doc.contains("seed")) {
-        if (!doc["seed"].is_number_unsigned()) return error = file + ": seed: expected a whole number", std::nullopt;
+        if (!doc["seed"].is_number_unsigned())
+            return error = file + ": seed: expected a whole number", std::nullopt;
         r.seed = doc["seed"].get<std::uint32_t>();
     }
     const Json actions = doc.contains("actions") ? doc["actions"] : Json::array();
@@ -50,10 +53,12 @@ std::optional<Replay> Replay::FromJson(const Json& doc, const std::string& file,
         action.frame = a["frame"].get<long>();
         for (auto it = a.begin(); it != a.end(); ++it)
             if (it.key() != "frame") action.kind = it.key(), action.value = *it;
-        if (std::find_if(KINDS.begin(), KINDS.end(), [&](const char* k) { return action.kind == k; }) == KINDS.end())
+        if (std::find_if(KINDS.begin(), KINDS.end(), [&](const char* k) { return action.kind == k; }) ==
+            KINDS.end())
             return error = place + ": unknown action \"" + action.kind + "\"", std::nullopt;
         if (!ValueFits(action.kind, action.value))
-            return error = place + "." + action.kind + ": unusable value " + action.value.dump(), std::nullopt;
+            return error = place + "." + action.kind + ": unusable value " + action.value.dump(),
+                   std::nullopt;
         r.actions.push_back(std::move(action));
     }
     std::stable_sort(r.actions.begin(), r.actions.end(),

@@ -1,6 +1,7 @@
 #pragma once
 // A replay: the player's actions on a level, frame by frame.
-//   { "test": NAME, "seed": N, "actions": [ { "frame": F, "select": i }, { "frame": F, "touch": [x, y] }, ... ] }
+//   { "test": NAME, "seed": N, "actions": [ { "frame": F, "select": i }, { "frame": F, "touch": [x, y] }, ...
+//   ] }
 // Actions: "select" (upgrade index), "touch" ([x, y] world point), "deploy"
 // (upgrade index), "discard" (true), "command" (command index), "pause" (true),
 // "step" (true), "fastForward" (true or false), "zoom" (true). Each is applied at

@@ -12,7 +12,8 @@
 
 namespace vx {
 
-SimObserver::SimObserver(Level& level, std::ostream* out, bool trace) : level_(&level), out_(out), trace_(trace) {
+SimObserver::SimObserver(Level& level, std::ostream* out, bool trace)
+    : level_(&level), out_(out), trace_(trace) {
     for (const Ref<Exit>& e : level.exits) {
         exits_.push_back(e);
         exitWaiting_.push_back(e && e->IsWaiting());
@@ -20,32 +21,34 @@ SimObserver::SimObserver(Level& level, std::ostream* out, bool trace) : level_(&
 }
 
 int SimObserver::ExitsClosed() const {
-    return static_cast<int>(std::count_if(exits_.begin(), exits_.end(), [](const Ref<Exit>& e) { return e && e->IsClosed(); }));
+    return static_cast<int>(
+        std::count_if(exits_.begin(), exits_.end(), [](const Ref<Exit>& e) { return e && e->IsClosed(); }));
 }
 
 void SimObserver::Emit(Engine& engine, const char* name, const Known& k) {
     if (!out_) return;
     const Time& t = engine.GetTime();
-    *out_ << R"({"event": ")" << name << R"(", "frame": )" << t.FrameCount() << R"(, "step": )" << t.StepCount()
-          << R"(, "id": )" << k.id << R"(, "kind": ")" << k.kind << R"(", "cell": [)" << k.cellX << ", " << k.cellY
-          << "]}\n";
+    *out_ << R"({"event": ")" << name << R"(", "frame": )" << t.FrameCount() << R"(, "step": )"
+          << t.StepCount() << R"(, "id": )" << k.id << R"(, "kind": ")" << k.kind << R"(", "cell": [)"
+          << k.cellX << ", " << k.cellY << "]}\n";
 }
 
 void SimObserver::LevelEvent(Engine& engine, const char* name) {
     if (!out_) return;
     const Time& t = engine.GetTime();
-    *out_ << R"({"event": ")" << name << R"(", "frame": )" << t.FrameCount() << R"(, "step": )" << t.StepCount()
-          << "}\n";
+    *out_ << R"({"event": ")" << name << R"(", "frame": )" << t.FrameCount() << R"(, "step": )"
+          << t.StepCount() << "}\n";
 }
 
 void SimObserver::Trace(Engine& engine, const Known& k) {
     const Blueprint* b = k.blueprint.Get();
     if (!out_ || !b) return;
     const Vec3 p = b->Object().transform.Position();
-    *out_ << R"({"step": )" << engine.GetTime().StepCount() << R"(, "id": )" << k.id << R"(, "kind": ")" << k.kind
-          << R"(", "x": )" << p.x << R"(, "y": )" << p.y << R"(, "facing": ")" << b->facing << R"(", "moving": )"
-          << (b->moving ? "true" : "false") << R"(, "Ready": )" << (b->Ready() ? "true" : "false")
-          << R"(, "falling": )" << (b->falling ? "true" : "false") << "}\n";
+    *out_ << R"({"step": )" << engine.GetTime().StepCount() << R"(, "id": )" << k.id << R"(, "kind": ")"
+          << k.kind << R"(", "x": )" << p.x << R"(, "y": )" << p.y << R"(, "facing": ")" << b->facing
+          << R"(", "moving": )" << (b->moving ? "true" : "false") << R"(, "Ready": )"
+          << (b->Ready() ? "true" : "false") << R"(, "falling": )" << (b->falling ? "true" : "false")
+          << "}\n";
 }
 
 void SimObserver::Observe(Engine& engine) {
@@ -65,7 +68,8 @@ void SimObserver::Observe(Engine& engine) {
         if (!e || !exitWaiting_[i] || e->IsWaiting()) continue;
         exitWaiting_[i] = false;
         for (Known& k : known_)
-            if (k.blueprint.Get() == e->exitBlueprint.Get()) describe(k), Emit(engine, "exit", k), k.exited = true;
+            if (k.blueprint.Get() == e->exitBlueprint.Get())
+                describe(k), Emit(engine, "exit", k), k.exited = true;
     }
     std::vector<Blueprint*> active;
     for (const Ref<Blueprint>& r : generator->activeBlueprints)
@@ -80,9 +84,11 @@ void SimObserver::Observe(Engine& engine) {
         gone.push_back(*it);
         it = known_.erase(it);
     }
-    const int wrecks = static_cast<int>(level->tiles ? level->tiles->Object().GetComponentsInChildren<DiscardedBlueprint>().size() : 0);
+    const int wrecks = static_cast<int>(
+        level->tiles ? level->tiles->Object().GetComponentsInChildren<DiscardedBlueprint>().size() : 0);
     for (Blueprint* b : active) {
-        if (std::any_of(known_.begin(), known_.end(), [&](const Known& k) { return k.blueprint.Get() == b; })) continue;
+        if (std::any_of(known_.begin(), known_.end(), [&](const Known& k) { return k.blueprint.Get() == b; }))
+            continue;
         Known k{Ref<Blueprint>(b), 0, "", 0, 0, false};
         describe(k);
         // A conversion puts the new blueprint where the old one was (at most a cell on).
@@ -102,13 +108,17 @@ void SimObserver::Observe(Engine& engine) {
     }
     for (const Known& g : gone) {
         if (g.exited) continue; // it went in through an exit
-        if (wrecks > wrecks_) Emit(engine, "discard", g);
-        else Emit(engine, "lost", g);
+        if (wrecks > wrecks_)
+            Emit(engine, "discard", g);
+        else
+            Emit(engine, "lost", g);
     }
     wrecks_ = wrecks;
     if (trace_ && engine.GetTime().InFixedStep())
-        for (const Known& k : known_) Trace(engine, k);
-    for (Known& k : known_) describe(k);
+        for (const Known& k : known_)
+            Trace(engine, k);
+    for (Known& k : known_)
+        describe(k);
 }
 
 } // namespace vx

@@ -3,7 +3,8 @@
 // as JSON lines: releases, conversions, discards, exits and losses of
 // blueprints, and with tracing one line per blueprint per step.
 //   {"event": NAME, "frame": F, "step": S, "id": ID, "kind": CLASS, "cell": [x, y]}
-//   {"step": S, "id": ID, "kind": CLASS, "x": ..., "y": ..., "facing": ..., "moving": ..., "Ready": ..., "falling": ...}
+//   {"step": S, "id": ID, "kind": CLASS, "x": ..., "y": ..., "facing": ..., "moving": ..., "Ready": ...,
+//   "falling": ...}
 
 #include <map>
 #include <ostream>

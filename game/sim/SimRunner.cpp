@@ -28,7 +28,8 @@ struct TemporaryFolder {
     std::filesystem::path path;
     TemporaryFolder() {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("vornex-sim-" + std::to_string(rd()) + std::to_string(rd()));
+        path = std::filesystem::temp_directory_path() /
+               ("vornex-sim-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path);
     }
     ~TemporaryFolder() {
@@ -74,11 +75,13 @@ struct Controls {
     bool Apply(const ReplayAction& a, std::string& error) {
         Time& t = driver.GetEngine().GetTime();
         if (a.kind == "select") {
-            if (auto* bar = level.blueprintToggles ? level.blueprintToggles->GetComponent<SimToggles>() : nullptr)
+            if (auto* bar =
+                    level.blueprintToggles ? level.blueprintToggles->GetComponent<SimToggles>() : nullptr)
                 bar->selected = a.value.get<int>();
         } else if (a.kind == "touch") {
             if (!level.mainCamera) return error = "the level has no main camera to touch through", false;
-            const Vec3 s = level.mainCamera->WorldToScreenPoint({a.value[0].get<float>(), a.value[1].get<float>(), 0});
+            const Vec3 s =
+                level.mainCamera->WorldToScreenPoint({a.value[0].get<float>(), a.value[1].get<float>(), 0});
             driver.SetTouches({Touch{0, TouchPhase::BEGAN, {s.x, s.y}, {}}});
         } else if (a.kind == "deploy") {
             level.DoMonoSpawn(a.value.get<int>());
@@ -126,12 +129,15 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     Engine& engine = driver.GetEngine();
     std::optional<TemporaryFolder> fresh;
     if (o.dataDir.empty()) fresh.emplace();
-    engine.Provide(std::make_unique<DataFolder>(o.dataDir.empty() ? fresh->path : std::filesystem::path(o.dataDir)));
+    engine.Provide(
+        std::make_unique<DataFolder>(o.dataDir.empty() ? fresh->path : std::filesystem::path(o.dataDir)));
 
     const bool file = IsPath(o.level);
-    if (file && !std::filesystem::is_regular_file(o.level)) return error = o.level + ": no such level file", std::nullopt;
+    if (file && !std::filesystem::is_regular_file(o.level))
+        return error = o.level + ": no such level file", std::nullopt;
     if (!LevelSceneSource::StartScene(engine, file ? "" : o.level, file ? o.level : "", o.asTest)) {
-        for (const std::string& m : engine.Log().Messages()) error += (error.empty() ? "" : "\n") + m;
+        for (const std::string& m : engine.Log().Messages())
+            error += (error.empty() ? "" : "\n") + m;
         if (error.empty()) error = o.level + ": the level did not load";
         return std::nullopt;
     }
@@ -148,8 +154,10 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     const Time& time = engine.GetTime();
     const double start = time.TimeSinceStart();
     for (long frame = 0;; ++frame) {
-        if (win && win->shown) r.outcome = "win";
-        else if (fail && fail->opened) r.outcome = "fail";
+        if (win && win->shown)
+            r.outcome = "win";
+        else if (fail && fail->opened)
+            r.outcome = "fail";
         if (r.outcome != "undecided" || time.TimeSinceStart() - start >= o.maxSeconds) break;
         // Game time stands still while the level is covered or paused: real time bounds the run too.
         if (static_cast<double>(frame) * FRAME_SECONDS >= 2 * o.maxSeconds + 10) break;
@@ -201,14 +209,16 @@ std::vector<std::filesystem::path> SolutionFiles(const std::vector<std::string>&
 }
 
 /// Levels without a solution, for a solutions folder that lies beside content/levels.
-std::vector<std::string> Unsolved(const std::vector<std::string>& paths, const std::vector<std::string>& solved) {
+std::vector<std::string> Unsolved(const std::vector<std::string>& paths,
+                                  const std::vector<std::string>& solved) {
     std::vector<std::string> missing;
     for (const std::string& p : paths) {
         const auto levels = std::filesystem::path(p).parent_path() / "levels";
         if (!std::filesystem::is_directory(p) || !std::filesystem::is_directory(levels)) continue;
         for (const auto& e : std::filesystem::directory_iterator(levels)) {
             const std::string name = e.path().stem().string();
-            if (e.path().extension() == ".json" && std::find(solved.begin(), solved.end(), name) == solved.end())
+            if (e.path().extension() == ".json" &&
+                std::find(solved.begin(), solved.end(), name) == solved.end())
                 missing.push_back(name);
         }
     }
@@ -242,8 +252,8 @@ int SimRunner::Verify(const std::vector<std::string>& paths, const std::filesyst
         }
         solved.push_back(replay->test);
         if (result->outcome != "win") ++failures;
-        std::snprintf(line, sizeof line, "%-32s %-10s %8ld %8.2f\n", replay->test.c_str(), result->outcome.c_str(),
-                      result->frames, result->gameSeconds);
+        std::snprintf(line, sizeof line, "%-32s %-10s %8ld %8.2f\n", replay->test.c_str(),
+                      result->outcome.c_str(), result->frames, result->gameSeconds);
         out << line;
     }
     for (const std::string& name : Unsolved(paths, solved)) {

@@ -22,7 +22,7 @@ struct SimOptions {
     std::optional<unsigned> seed;
     double maxSeconds = 600; // game time
     bool trace = false;
-    std::string expect; // "", "win" or "fail"
+    std::string expect;  // "", "win" or "fail"
     std::string dataDir; // "" for a fresh temporary save
     std::filesystem::path contentRoot;
 };

@@ -25,7 +25,7 @@ template <class T = GridMover> T& Make(ALevelRun& run, Vec3 at, const std::strin
 }
 
 struct Advances {
-    int advances = 0;   // steps in which the position changed
+    int advances = 0;    // steps in which the position changed
     int stepsToIdle = 0; // steps until `moving` was clear again
 };
 

@@ -32,9 +32,9 @@ TEST(Directions, tables_rotateAndFlipAndGiveNoneForAnythingElse) {
     struct Row {
         std::string d, cw, ccw, flip;
     };
-    const std::vector<Row> rows = {{"UP", "RIGHT", "LEFT", "DOWN"},   {"RIGHT", "DOWN", "UP", "LEFT"},
-                                   {"DOWN", "LEFT", "RIGHT", "UP"},   {"LEFT", "UP", "DOWN", "RIGHT"},
-                                   {"NONE", "NONE", "NONE", "NONE"},  {"up", "NONE", "NONE", "NONE"},
+    const std::vector<Row> rows = {{"UP", "RIGHT", "LEFT", "DOWN"},  {"RIGHT", "DOWN", "UP", "LEFT"},
+                                   {"DOWN", "LEFT", "RIGHT", "UP"},  {"LEFT", "UP", "DOWN", "RIGHT"},
+                                   {"NONE", "NONE", "NONE", "NONE"}, {"up", "NONE", "NONE", "NONE"},
                                    {"", "NONE", "NONE", "NONE"}};
     for (const Row& r : rows) {
         EXPECT_EQ(RotateCW(r.d), r.cw) << r.d;
@@ -53,10 +53,15 @@ TEST(GridObject_position, directions_nameCellsFromTheOwnCell) {
         DirectionList dirs;
         Vec3 expected;
     };
-    const std::vector<Case> cases = {{{}, {3, 1, 0}},           {{"NONE"}, {3, 1, 0}},      {{"UP", "UP"}, {3, 3, 0}},
-                                     {{"UP", "LEFT"}, {2, 2, 0}}, {{"DOWN", "DOWN"}, {3, -1, 0}}, {{"sideways"}, {3, 1, 0}},
+    const std::vector<Case> cases = {{{}, {3, 1, 0}},
+                                     {{"NONE"}, {3, 1, 0}},
+                                     {{"UP", "UP"}, {3, 3, 0}},
+                                     {{"UP", "LEFT"}, {2, 2, 0}},
+                                     {{"DOWN", "DOWN"}, {3, -1, 0}},
+                                     {{"sideways"}, {3, 1, 0}},
                                      {{"RIGHT", "RIGHT", "RIGHT", "RIGHT", "RIGHT", "UP"}, {8, 2, 0}}};
-    for (const Case& c : cases) EXPECT_EQ(o.GridPosition(c.dirs), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(o.GridPosition(c.dirs), c.expected);
     o.SnapToGrid();
     EXPECT_EQ(o.Object().transform.Position(), Vec3(3, 1, 0));
 }

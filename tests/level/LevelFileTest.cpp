@@ -26,7 +26,8 @@ std::string LevelText(const std::string& rows, const std::string& more = "") {
 
 std::string Joined(const std::vector<std::string>& errors) {
     std::string out;
-    for (const auto& e : errors) out += e + "\n";
+    for (const auto& e : errors)
+        out += e + "\n";
     return out;
 }
 
@@ -61,12 +62,16 @@ TEST(LevelFile_read, faultyFiles_areRejectedNamingFileAndPlace) {
          "f.json: securityCommands: only levels with \"command\" controls"},
         {"command mode without commands", LevelText(good, R"("controls": "command",)"),
          "f.json: securityCommands: command controls need a whole number from 1 to 4"},
-        {"unknown upgrade", LevelText(good, R"("upgrades": { "jump": 1 },)"), "f.json: upgrades.jump: unknown kind"},
+        {"unknown upgrade", LevelText(good, R"("upgrades": { "jump": 1 },)"),
+         "f.json: upgrades.jump: unknown kind"},
         {"unstable kind among upgrades", LevelText(good, R"("upgrades": { "unstable1": 1 },)"),
          "f.json: upgrades.unstable1: unknown kind"},
-        {"negative count", LevelText(good, R"("upgrades": { "bridge": -1 },)"), "f.json: upgrades.bridge: expected a count"},
-        {"bad special", LevelText(good, R"("special": { "kind": "bridge", "count": 1 },)"), "f.json: special.kind"},
-        {"wrong type", LevelText(good, R"("maxBlueprints": "eight",)"), "f.json: maxBlueprints: expected a whole number"},
+        {"negative count", LevelText(good, R"("upgrades": { "bridge": -1 },)"),
+         "f.json: upgrades.bridge: expected a count"},
+        {"bad special", LevelText(good, R"("special": { "kind": "bridge", "count": 1 },)"),
+         "f.json: special.kind"},
+        {"wrong type", LevelText(good, R"("maxBlueprints": "eight",)"),
+         "f.json: maxBlueprints: expected a whole number"},
         {"legend over a built-in", LevelText(good, R"("legend": { "#": "tiles/Metal" },)"),
          "f.json: legend.#: '#' already has a meaning"},
         {"wrong kind", R"({ "kind": "scene", "version": 1 })", "f.json: \"kind\" must be \"level\""},
@@ -84,10 +89,11 @@ TEST(LevelFile_read, faultyFiles_areRejectedNamingFileAndPlace) {
 
 TEST(LevelFile_read, settings_becomeLevelFieldsWithUpgradeIndexes) {
     std::string error;
-    auto doc = ParseJson(LevelText(R"(["#####", "#G E#", "#####"])",
-                                   R"("controls": "deploy", "maxBlueprints": 3, "upgrades": { "hover": 2, "turbo": 1 },
+    auto doc = ParseJson(
+        LevelText(R"(["#####", "#G E#", "#####"])",
+                  R"("controls": "deploy", "maxBlueprints": 3, "upgrades": { "hover": 2, "turbo": 1 },
                                       "special": { "kind": "unstable2", "count": 4 },)"),
-                         "f.json", error);
+        "f.json", error);
     std::vector<std::string> errors;
     auto level = LevelFile::Read(*doc, "f.json", errors);
     ASSERT_TRUE(level) << Joined(errors);
@@ -141,8 +147,10 @@ TEST(LevelFile_scene, aFaultyFile_loadsNothingAndTheSceneStays) {
     ALevelRun run(R"({ "kind": "level", "version": 1, "tiles": ["###", "#G#", "#X#"] })");
     EXPECT_FALSE(run.Loaded());
     std::string all;
-    for (const auto& p : run.Problems()) all += p + "\n";
-    EXPECT_NE(all.find("a_Fixture.json: tiles row 3, column 2 (cell 1, 0): unknown character 'X'"), std::string::npos)
+    for (const auto& p : run.Problems())
+        all += p + "\n";
+    EXPECT_NE(all.find("a_Fixture.json: tiles row 3, column 2 (cell 1, 0): unknown character 'X'"),
+              std::string::npos)
         << all;
     EXPECT_EQ(run.GetEngine().GetWorld().Roots().size(), 0u);
 }
@@ -157,7 +165,8 @@ TEST(LevelFile_scene, everyShippedLevel_loads) {
         if (entry.path().extension() != ".json") continue;
         ++count;
         std::vector<std::string> errors;
-        EXPECT_TRUE(driver.GetEngine().Scenes().Validate(entry.path().stem().string(), errors)) << Joined(errors);
+        EXPECT_TRUE(driver.GetEngine().Scenes().Validate(entry.path().stem().string(), errors))
+            << Joined(errors);
     }
     EXPECT_GE(count, 5);
 }

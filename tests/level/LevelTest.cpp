@@ -33,7 +33,8 @@ VX_REGISTER_COMPONENT(ATouchProbe)
 // Blueprints walk right from the generator and drop out of the bottom of the
 // map through the gap; the exit on the left is never reached.
 std::string DropLevel(const std::string& more = "") {
-    return R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 0.5, "blueprintDelay": 0.5, )" + more + R"(
+    return R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 0.5, "blueprintDelay": 0.5, )" + more +
+           R"(
         "tiles": ["##########",
                   "#        #",
                   "#E#G     #",
@@ -102,7 +103,8 @@ TEST(Level_win, decidedWhileOutOfFocus_waitsForFocusThenTheDelay) {
     ASSERT_TRUE(run.Loaded());
     Level& level = run.GetLevel();
     level.LoseFocus(); // a dialogue is open
-    for (const Ref<Exit>& e : level.exits) e->closed = true;
+    for (const Ref<Exit>& e : level.exits)
+        e->closed = true;
     level.DoExit();
     run.Frames(200);
     EXPECT_EQ(run.Win().wins, 0);
@@ -163,9 +165,9 @@ TEST(Level_upgrades, indexes_drawOnTheirOwnCountOrTheSpecialCount) {
         int bridge, turbo, special;
     };
     // Each row: select, ask, spend; the counts after.
-    const std::vector<Step> steps = {{0, true, 1, 1, 1},  {7, true, 1, 1, 0},  {7, false, 1, 1, 0},
-                                     {5, true, 1, 0, 0},  {5, false, 1, 0, 0}, {-1, false, 1, 0, 0},
-                                     {0, true, 0, 0, 0},  {0, false, 0, 0, 0}};
+    const std::vector<Step> steps = {{0, true, 1, 1, 1}, {7, true, 1, 1, 0},  {7, false, 1, 1, 0},
+                                     {5, true, 1, 0, 0}, {5, false, 1, 0, 0}, {-1, false, 1, 0, 0},
+                                     {0, true, 0, 0, 0}, {0, false, 0, 0, 0}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         run.Toggles().selected = s.selected;
@@ -201,7 +203,8 @@ TEST(Level_touch, newTouchesOnTheField_reachTheObjectUnderTheFinger) {
     };
     touch(TouchPhase::BEGAN);
     EXPECT_EQ(probe->touches, 1);
-    for (TouchPhase p : {TouchPhase::MOVED, TouchPhase::STATIONARY, TouchPhase::ENDED}) touch(p);
+    for (TouchPhase p : {TouchPhase::MOVED, TouchPhase::STATIONARY, TouchPhase::ENDED})
+        touch(p);
     EXPECT_EQ(probe->touches, 1); // only touches that begin count
 
     // A UI graphic over the same point takes the touch.

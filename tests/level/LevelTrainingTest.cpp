@@ -22,8 +22,9 @@ TEST(LevelTraining, everyBasicLevel_isWonByTheBlueprintsAlone) {
         const char* test;
         int maxFrames; // a generous bound on the time to the win screen
     };
-    for (const Case c : {Case{"Training__Basic_1", 600}, Case{"Training__Basic_2", 800}, Case{"Training__Basic_3", 800},
-                         Case{"Training__Basic_4", 800}, Case{"Training__Basic_5", 800}}) {
+    for (const Case c :
+         {Case{"Training__Basic_1", 600}, Case{"Training__Basic_2", 800}, Case{"Training__Basic_3", 800},
+          Case{"Training__Basic_4", 800}, Case{"Training__Basic_5", 800}}) {
         ALevelRun run(ReadShipped(c.test), c.test);
         ASSERT_TRUE(run.Loaded()) << c.test << ::testing::PrintToString(run.Problems());
         const int frames = run.FramesUntil([&] { return run.Win().wins > 0 || run.Fail().opened > 0; }, 3000);

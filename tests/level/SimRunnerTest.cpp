@@ -19,10 +19,14 @@ TEST(SimReplay_read, faultyReplays_areRejectedNamingThePlace) {
     const std::vector<Case> cases = {
         {R"({"seed": 1})", "r.json: test: expected a test name"},
         {R"({"test": "T", "moves": []})", "r.json: moves: unknown field"},
-        {R"({"test": "T", "actions": [{"frame": 3, "jump": true}]})", "r.json: actions[0]: unknown action \"jump\""},
-        {R"({"test": "T", "actions": [{"frame": 3, "touch": [1]}]})", "r.json: actions[0].touch: unusable value"},
-        {R"({"test": "T", "actions": [{"frame": -1, "pause": true}]})", "r.json: actions[0]: expected {\"frame\""},
-        {R"({"test": "T", "actions": [{"frame": 2, "select": 1, "deploy": 0}]})", "r.json: actions[0]: expected"},
+        {R"({"test": "T", "actions": [{"frame": 3, "jump": true}]})",
+         "r.json: actions[0]: unknown action \"jump\""},
+        {R"({"test": "T", "actions": [{"frame": 3, "touch": [1]}]})",
+         "r.json: actions[0].touch: unusable value"},
+        {R"({"test": "T", "actions": [{"frame": -1, "pause": true}]})",
+         "r.json: actions[0]: expected {\"frame\""},
+        {R"({"test": "T", "actions": [{"frame": 2, "select": 1, "deploy": 0}]})",
+         "r.json: actions[0]: expected"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -32,8 +36,9 @@ TEST(SimReplay_read, faultyReplays_areRejectedNamingThePlace) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
     std::string error;
-    auto doc = ParseJson(R"({"test": "T", "seed": 7, "actions": [{"frame": 9, "select": 2}, {"frame": 4, "touch": [3.5, 1]}]})",
-                         "r.json", error);
+    auto doc = ParseJson(
+        R"({"test": "T", "seed": 7, "actions": [{"frame": 9, "select": 2}, {"frame": 4, "touch": [3.5, 1]}]})",
+        "r.json", error);
     auto replay = Replay::FromJson(*doc, "r.json", error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->seed, 7u);
@@ -44,13 +49,15 @@ TEST(SimReplay_read, faultyReplays_areRejectedNamingThePlace) {
 TEST(SimRunner_verify, shippedSolutions_winEveryShippedLevel) {
     const auto content = FindContentRoot(nullptr);
     std::ostringstream out, err;
-    EXPECT_EQ(SimRunner::Verify({(content / "solutions").string()}, content, out, err), 0) << out.str() << err.str();
+    EXPECT_EQ(SimRunner::Verify({(content / "solutions").string()}, content, out, err), 0)
+        << out.str() << err.str();
     EXPECT_NE(out.str().find("Training__Basic_5"), std::string::npos) << out.str();
 }
 
 TEST(SimRunner_main, aLevelFile_reportsReleaseExitWinAndTheSummary) {
     TempContent files;
-    files.Write("levels/walk.json", R"({ "kind": "level", "version": 1, "maxBlueprints": 1, "firstBlueprintDelay": 0.5,
+    files.Write("levels/walk.json",
+                R"({ "kind": "level", "version": 1, "maxBlueprints": 1, "firstBlueprintDelay": 0.5,
                                          "tiles": ["######", "#G  E#", "######"] })");
     SimOptions o;
     o.level = (files.Root() / "levels/walk.json").string();
@@ -73,7 +80,8 @@ TEST(SimRunner_main, aLevelFile_reportsReleaseExitWinAndTheSummary) {
 
 TEST(SimRunner_main, aLostBlueprint_isReportedAndTheLevelFails) {
     TempContent files;
-    files.Write("levels/drop.json", R"({ "kind": "level", "version": 1, "maxBlueprints": 1, "firstBlueprintDelay": 0.5,
+    files.Write("levels/drop.json",
+                R"({ "kind": "level", "version": 1, "maxBlueprints": 1, "firstBlueprintDelay": 0.5,
                                          "tiles": ["######", "#E#G #", "#### #"] })");
     SimOptions o;
     o.level = (files.Root() / "levels/drop.json").string();

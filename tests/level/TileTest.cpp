@@ -17,8 +17,9 @@ std::shared_ptr<AutoTile> TileWith(int count, bool animated = false, int length 
     for (int i = 0; i < count; ++i) {
         std::string error;
         auto sheet = SpriteSheet::FromSvg("s" + std::to_string(i), "<svg viewBox='0 0 1 1'/>", error);
-        tile->sprites.push_back(Sprite::Create(sheet, sheet->Regions().empty() ? SpriteSheet::Region{} : sheet->Regions()[0],
-                                               "s" + std::to_string(i)));
+        tile->sprites.push_back(
+            Sprite::Create(sheet, sheet->Regions().empty() ? SpriteSheet::Region{} : sheet->Regions()[0],
+                           "s" + std::to_string(i)));
     }
     tile->animated = animated;
     tile->animationLength = length;
@@ -29,7 +30,8 @@ struct Map {
     HeadlessDriver driver{HeadlessDriver::Options{FindContentRoot(nullptr)}};
     Tilemap& map = *driver.GetWorld().CreateObject("map")->AddComponent<Tilemap>();
     void Put(std::shared_ptr<const TileBase> tile, std::initializer_list<Vec2i> cells) {
-        for (Vec2i c : cells) map.SetTile(c, tile);
+        for (Vec2i c : cells)
+            map.SetTile(c, tile);
     }
     int Shown(Vec2i cell, const AutoTile& tile) const {
         const TileData* data = map.GetTileData(cell);
@@ -62,7 +64,8 @@ TEST(AutoTile_spriteIndex, neighbours_chooseTheVariant) {
         Map m;
         auto tile = TileWith(c.sprites);
         m.Put(tile, {{5, 5}});
-        for (Vec2i n : c.neighbours) m.Put(tile, {n});
+        for (Vec2i n : c.neighbours)
+            m.Put(tile, {n});
         EXPECT_EQ(tile->SpriteIndex({5, 5}, m.map), c.expected) << c.what;
         EXPECT_EQ(m.Shown({5, 5}, *tile), c.expected) << c.what << " (the map redrew the cell)";
     }
@@ -71,7 +74,8 @@ TEST(AutoTile_spriteIndex, neighbours_chooseTheVariant) {
 TEST(AutoTile_spriteIndex, otherAssets_areNeverNeighbours) {
     Map m;
     auto wall = std::make_shared<LevelTile>(), metal = std::make_shared<LevelTile>();
-    for (auto* t : {wall.get(), metal.get()}) t->sprites = TileWith(16)->sprites;
+    for (auto* t : {wall.get(), metal.get()})
+        t->sprites = TileWith(16)->sprites;
     m.Put(wall, {{5, 5}});
     m.Put(metal, {{4, 5}, {5, 6}});
     EXPECT_EQ(wall->SpriteIndex({5, 5}, m.map), 0);
@@ -88,7 +92,8 @@ TEST(AutoTile_animation, animatedTile_playsItsVariantsFrames) {
     TileAnimationData data;
     ASSERT_TRUE(tile->GetTileAnimationData({5, 5}, m.map, data));
     ASSERT_EQ(data.frames.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(data.frames[static_cast<std::size_t>(i)], tile->sprites[static_cast<std::size_t>(9 + i)]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(data.frames[static_cast<std::size_t>(i)], tile->sprites[static_cast<std::size_t>(9 + i)]);
     EXPECT_TRUE(m.map.IsAnimated({5, 5}));
     auto shortTile = TileWith(2, true, 3);
     EXPECT_FALSE(shortTile->GetTileAnimationData({5, 5}, m.map, data));
