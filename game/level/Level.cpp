@@ -4,6 +4,8 @@
 #include <any>
 
 #include "engine/assets/SceneManager.h"
+#include "engine/audio/HighPassFilter.h"
+#include "engine/audio/ReverbFilter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -196,6 +198,19 @@ void Level::StartMusic() {
 }
 
 void Level::SetupMusic() {
+    SceneObject* camera = mainCamera ? &mainCamera->Object() : nullptr;
+    if (underwater && camera && !camera->GetComponent<ReverbFilter>()) {
+        auto* reverb = camera->AddComponent<ReverbFilter>();
+        reverb->SetPreset("bathroom");
+        reverb->SetPreset("user"); // the bathroom's values stay as the starting point
+        reverb->dryLevel = -500;
+        reverb->roomLF = -1200;
+    }
+    if (test && test->mode == "ZSparkedTests" && camera && !camera->GetComponent<HighPassFilter>()) {
+        auto* highPass = camera->AddComponent<HighPassFilter>();
+        highPass->cutoffFrequency = 2000;
+        highPass->resonanceQ = 10;
+    }
     const std::string zone = test ? test->zone : std::string();
     if (zone == "Aquatic")
         musicTrack = "musTestAquatic";

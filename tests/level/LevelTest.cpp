@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/HighPassFilter.h"
+#include "engine/audio/ReverbFilter.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -257,6 +259,41 @@ TEST(Level_creation, firstFrame_centresOnTheGeneratorAndStartsTheZoneMusic) {
     EXPECT_EQ(run.Scroll().centred.back(), Vec2(1, 1));
     EXPECT_EQ(run.GetLevel().musicTrack, "musTestPrimary");
     EXPECT_TRUE(run.Sounds().Called("music musTestPrimary"));
+}
+
+TEST(Level_creation, musicFilters_followUnderwaterAndTheSparkedTests) {
+    struct Case {
+        const char* test;
+        bool underwater;
+        bool reverb, highPass;
+        const char* music;
+    };
+    for (const Case c : {Case{"Training__Basic_1", false, false, false, "musTestPrimary"},
+                         Case{"XTests_Aquatic_Easy_1", true, true, false, "musTestAquatic"},
+                         Case{"ZSparkedTests__Experimental_1", false, false, true, "musTestPrimary"}}) {
+        ALevelRun run(
+            std::string(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000, "underwater": )") +
+                (c.underwater ? "true" : "false") + R"(, "tiles": ["#####", "#G E#", "#####"] })",
+            c.test);
+        ASSERT_TRUE(run.Loaded()) << c.test << ::testing::PrintToString(run.Problems());
+        ASSERT_TRUE(run.GetLevel().test) << c.test;
+        run.Frames(1);
+        SceneObject& camera = run.GetLevel().mainCamera->Object();
+        auto* reverb = camera.GetComponent<ReverbFilter>();
+        EXPECT_EQ(reverb != nullptr, c.reverb) << c.test;
+        if (reverb) {
+            EXPECT_FLOAT_EQ(reverb->dryLevel, -500);
+            EXPECT_FLOAT_EQ(reverb->roomLF, -1200);
+            EXPECT_EQ(reverb->reverbPreset, "user");
+        }
+        auto* highPass = camera.GetComponent<HighPassFilter>();
+        EXPECT_EQ(highPass != nullptr, c.highPass) << c.test;
+        if (highPass) {
+            EXPECT_FLOAT_EQ(highPass->cutoffFrequency, 2000);
+            EXPECT_FLOAT_EQ(highPass->resonanceQ, 10);
+        }
+        EXPECT_EQ(run.GetLevel().musicTrack, c.music) << c.test;
+    }
 }
 
 } // namespace
