@@ -51,17 +51,19 @@ void SimObserver::Trace(Engine& engine, const Known& k) {
           << "}\n";
 }
 
-void SimObserver::Observe(Engine& engine) {
-    Level* level = level_.Get();
-    Generator* generator = level ? level->generator.Get() : nullptr;
-    if (!generator) return;
-    auto describe = [](Known& k) {
-        const Blueprint* b = k.blueprint.Get();
-        if (!b) return;
-        k.kind = b->Type().name;
-        const Vec2i c = b->CellOf(b->GridPosition());
-        k.cellX = c.x, k.cellY = c.y;
-    };
+namespace {
+
+void Describe(SimObserver::Known& k) {
+    const Blueprint* b = k.blueprint.Get();
+    if (!b) return;
+    k.kind = b->Type().name;
+    const Vec2i c = b->CellOf(b->GridPosition());
+    k.cellX = c.x, k.cellY = c.y;
+}
+
+} // namespace
+
+void SimObserver::ObserveExits(Engine& engine) {
     // Exits that took a blueprint since the last look; that blueprint is no loss.
     for (std::size_t i = 0; i < exits_.size(); ++i) {
         Exit* e = exits_[i].Get();
@@ -69,8 +71,34 @@ void SimObserver::Observe(Engine& engine) {
         exitWaiting_[i] = false;
         for (Known& k : known_)
             if (k.blueprint.Get() == e->exitBlueprint.Get())
-                describe(k), Emit(engine, "exit", k), k.exited = true;
+                Describe(k), Emit(engine, "exit", k), k.exited = true;
     }
+}
+
+void SimObserver::Arrived(Engine& engine, Blueprint& b, std::vector<Known>& gone) {
+    Known k{Ref<Blueprint>(&b), 0, "", 0, 0, false};
+    Describe(k);
+    // A conversion puts the new blueprint where the old one was (at most a cell on).
+    auto converted = std::find_if(gone.begin(), gone.end(), [&](const Known& g) {
+        return !g.exited && std::abs(g.cellX - k.cellX) + std::abs(g.cellY - k.cellY) <= 1;
+    });
+    const bool conversion = converted != gone.end();
+    if (conversion) {
+        k.id = converted->id;
+        gone.erase(converted);
+    } else {
+        k.id = nextId_++;
+        ++released_;
+    }
+    Emit(engine, conversion ? "convert" : "release", k);
+    known_.push_back(k);
+}
+
+void SimObserver::Observe(Engine& engine) {
+    Level* level = level_.Get();
+    Generator* generator = level ? level->generator.Get() : nullptr;
+    if (!generator) return;
+    ObserveExits(engine);
     std::vector<Blueprint*> active;
     for (const Ref<Blueprint>& r : generator->activeBlueprints)
         if (Blueprint* b = r.Get()) active.push_back(b);
@@ -84,41 +112,20 @@ void SimObserver::Observe(Engine& engine) {
         gone.push_back(*it);
         it = known_.erase(it);
     }
+    for (Blueprint* b : active)
+        if (std::none_of(known_.begin(), known_.end(),
+                         [&](const Known& k) { return k.blueprint.Get() == b; }))
+            Arrived(engine, *b, gone);
     const int wrecks = static_cast<int>(
         level->tiles ? level->tiles->Object().GetComponentsInChildren<DiscardedBlueprint>().size() : 0);
-    for (Blueprint* b : active) {
-        if (std::any_of(known_.begin(), known_.end(), [&](const Known& k) { return k.blueprint.Get() == b; }))
-            continue;
-        Known k{Ref<Blueprint>(b), 0, "", 0, 0, false};
-        describe(k);
-        // A conversion puts the new blueprint where the old one was (at most a cell on).
-        auto converted = std::find_if(gone.begin(), gone.end(), [&](const Known& g) {
-            return !g.exited && std::abs(g.cellX - k.cellX) + std::abs(g.cellY - k.cellY) <= 1;
-        });
-        const bool conversion = converted != gone.end();
-        if (conversion) {
-            k.id = converted->id;
-            gone.erase(converted);
-        } else {
-            k.id = nextId_++;
-            ++released_;
-        }
-        Emit(engine, conversion ? "convert" : "release", k);
-        known_.push_back(k);
-    }
-    for (const Known& g : gone) {
-        if (g.exited) continue; // it went in through an exit
-        if (wrecks > wrecks_)
-            Emit(engine, "discard", g);
-        else
-            Emit(engine, "lost", g);
-    }
+    for (const Known& g : gone)
+        if (!g.exited) Emit(engine, wrecks > wrecks_ ? "discard" : "lost", g);
     wrecks_ = wrecks;
     if (trace_ && engine.GetTime().InFixedStep())
         for (const Known& k : known_)
             Trace(engine, k);
     for (Known& k : known_)
-        describe(k);
+        Describe(k);
 }
 
 } // namespace vx

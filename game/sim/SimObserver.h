@@ -34,7 +34,6 @@ public:
     int ExitsClosed() const;
     int Exits() const { return static_cast<int>(exits_.size()); }
 
-private:
     struct Known {
         Ref<Blueprint> blueprint;
         int id;
@@ -42,7 +41,11 @@ private:
         int cellX, cellY;
         bool exited = false; // taken in by an exit: its removal is no loss
     };
+
+private:
     void Observe(Engine& engine);
+    void ObserveExits(Engine& engine);
+    void Arrived(Engine& engine, Blueprint& blueprint, std::vector<Known>& gone);
     void Emit(Engine& engine, const char* name, const Known& k);
     void Trace(Engine& engine, const Known& k);
 
