@@ -15,9 +15,9 @@ namespace vx {
 
 VX_REGISTER_COMPONENT(Blueprint)
 
-const std::string Blueprint::ACTION_BOOLS[13] = {"walk", "fall", "conveyor", "againstConveyor", "magnetic",
-                                                 "hover", "propeller", "rise", "bridge", "explode",
-                                                 "jump", "launch", "blast"};
+const std::string Blueprint::ACTION_BOOLS[13] = {
+    "walk",   "fall",    "conveyor", "againstConveyor", "magnetic", "hover", "propeller", "rise",
+    "bridge", "explode", "jump",     "launch",          "blast"};
 
 void Blueprint::Describe(TypeBuilder<Blueprint>& t) {
     t.Field("fallSpeed", &Blueprint::fallSpeed)
@@ -41,7 +41,9 @@ void Blueprint::Awake() {
     ready_ = idle_ = upgradeIdle_ = false;
 }
 
-void Blueprint::Start() { CheckFlip(); }
+void Blueprint::Start() {
+    CheckFlip();
+}
 
 void Blueprint::FixedUpdate() {
     // A blueprint that has left play this frame is gone at the frame's end; it
@@ -85,8 +87,10 @@ void Blueprint::ForcedActions() {
     }
     if (CheckOnConveyor()) {
         DoOnConveyor();
-        if (CheckConveyorMove()) DoConveyorMove();
-        else if (CheckStartStep(facing)) DoStartStep(facing);
+        if (CheckConveyorMove())
+            DoConveyorMove();
+        else if (CheckStartStep(facing))
+            DoStartStep(facing);
     } else if (CheckFall()) {
         DoFall();
     } else {
@@ -99,11 +103,16 @@ void Blueprint::ForcedActions() {
 void Blueprint::IdleActions() {
     const std::string ahead = facing;
     const std::string back = Flip(facing);
-    if (CheckMove(ahead)) DoMove(ahead);
-    else if (CheckStartStep(ahead)) DoStartStep(ahead);
-    else if (CheckMove(back)) DoMove(back);
-    else if (CheckStartStep(back)) DoStartStep(back);
-    else Stall();
+    if (CheckMove(ahead))
+        DoMove(ahead);
+    else if (CheckStartStep(ahead))
+        DoStartStep(ahead);
+    else if (CheckMove(back))
+        DoMove(back);
+    else if (CheckStartStep(back))
+        DoStartStep(back);
+    else
+        Stall();
 }
 
 void Blueprint::Stall() {
@@ -143,8 +152,10 @@ bool Blueprint::CheckOutOfBounds() {
     Generator* generator = level ? level->generator.Get() : nullptr;
     if (generator) generator->ReduceActiveBlueprints(this);
     const bool failed = level && level->CheckFailReset();
-    if (!failed && level && level->monoSpark) ReturnSpark();
-    else PlayManagerSound("blueprintOutOfBounds");
+    if (!failed && level && level->monoSpark)
+        ReturnSpark();
+    else
+        PlayManagerSound("blueprintOutOfBounds");
     GetEngine().GetWorld().Remove(&Object());
     return true;
 }
@@ -152,14 +163,16 @@ bool Blueprint::CheckOutOfBounds() {
 void Blueprint::ReturnSpark() {
     Generator* generator = level ? level->generator.Get() : nullptr;
     if (generator && generator->sparkObject) {
-        SceneObject* made =
-            generator->sparkObject->Instantiate(GetEngine(), Object().Parent(), Object().transform.Position());
+        SceneObject* made = generator->sparkObject->Instantiate(GetEngine(), Object().Parent(),
+                                                                Object().transform.Position());
         if (Spark* spark = made ? made->GetComponent<Spark>() : nullptr) spark->ReturnToGenerator();
     }
     if (level) level->ReturnSpark();
 }
 
-void Blueprint::SetReady() { ready_ = true; }
+void Blueprint::SetReady() {
+    ready_ = true;
+}
 
 void Blueprint::ResetElevator() {
     Elevator* ridden = elevator.Get();
@@ -170,7 +183,8 @@ void Blueprint::ResetElevator() {
 }
 
 void Blueprint::ResetAnimation() {
-    for (const std::string& name : ACTION_BOOLS) SetAnimatorBool(name, false);
+    for (const std::string& name : ACTION_BOOLS)
+        SetAnimatorBool(name, false);
 }
 
 void Blueprint::SetAnimation(const std::string& name) {
@@ -178,7 +192,9 @@ void Blueprint::SetAnimation(const std::string& name) {
     SetAnimatorBool(name, true);
 }
 
-void Blueprint::PlaySound(const std::string& clip) { PlaySound(clip, false); }
+void Blueprint::PlaySound(const std::string& clip) {
+    PlaySound(clip, false);
+}
 
 void Blueprint::PlaySound(const std::string& clip, bool loop) {
     AudioSource* source = soundPlayer.Get();

@@ -59,11 +59,11 @@ public:
     Ref<AudioSource> soundPlayer;
 
     // State.
-    float stallTime = 0.2f; // scaled seconds a blueprint with nowhere to go waits; not a scene value
-    bool falling = false;   // in a fall, until it finds floor, a conveyor or an elevator
-    bool stepping = false;  // in the first half of a step up
-    Ref<Elevator> elevator; // the elevator being ridden
-    bool discarding = false; // the player asked for a discard
+    float stallTime = 0.2f;        // scaled seconds a blueprint with nowhere to go waits; not a scene value
+    bool falling = false;          // in a fall, until it finds floor, a conveyor or an elevator
+    bool stepping = false;         // in the first half of a step up
+    Ref<Elevator> elevator;        // the elevator being ridden
+    bool discarding = false;       // the player asked for a discard
     Ref<SceneObject> settleMarker; // shown while the game is paused
 
     // Properties.
@@ -93,22 +93,22 @@ public:
     virtual void Spawn();
     /// 8. Enters the first waiting exit in the own cell.
     virtual bool CheckExit();
-    virtual bool CheckMove(const std::string& direction);  // 9
-    virtual void DoMove(const std::string& direction);     // 10
+    virtual bool CheckMove(const std::string& direction);      // 9
+    virtual void DoMove(const std::string& direction);         // 10
     virtual bool CheckStartStep(const std::string& direction); // 11
     virtual void DoStartStep(const std::string& direction);    // 12
     virtual bool CheckEndStep(const std::string& direction);   // 13
     virtual void DoEndStep(const std::string& direction);      // 14
-    virtual bool CheckFall();          // 15
-    virtual void DoFall();             // 16
-    virtual bool CheckOnElevator();    // 17
-    virtual void DoOnElevator();       // 18
-    virtual bool CheckElevatorMove();  // 19
-    virtual void DoElevatorMove();     // 20
-    virtual bool CheckOnConveyor();    // 21
-    virtual void DoOnConveyor();       // 22
-    virtual bool CheckConveyorMove();  // 23
-    virtual void DoConveyorMove();     // 24
+    virtual bool CheckFall();                                  // 15
+    virtual void DoFall();                                     // 16
+    virtual bool CheckOnElevator();                            // 17
+    virtual void DoOnElevator();                               // 18
+    virtual bool CheckElevatorMove();                          // 19
+    virtual void DoElevatorMove();                             // 20
+    virtual bool CheckOnConveyor();                            // 21
+    virtual void DoOnConveyor();                               // 22
+    virtual bool CheckConveyorMove();                          // 23
+    virtual void DoConveyorMove();                             // 24
     /// 25. Whether the template is of this blueprint's own kind (false for the basic one).
     virtual bool IsCurrentUpgrade(const TemplateRef& upgrade);
     /// 26. Whether to scrap the blueprint now.
@@ -185,7 +185,7 @@ private:
     bool ready_ = false;
     bool idle_ = false;
     bool upgradeIdle_ = false;
-    double stallEnds_ = 0; // scaled time at which the pending SetReady is due
+    double stallEnds_ = 0;  // scaled time at which the pending SetReady is due
     Ref<Exit> enteredExit_; // the exit that took the blueprint in
 };
 

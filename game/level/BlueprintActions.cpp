@@ -9,7 +9,9 @@
 namespace vx {
 
 // Walking: cell [d] is not solid.
-bool Blueprint::CheckMove(const std::string& direction) { return !CheckSolid({direction}); }
+bool Blueprint::CheckMove(const std::string& direction) {
+    return !CheckSolid({direction});
+}
 
 void Blueprint::DoMove(const std::string& direction) {
     const std::string d = direction; // may name `facing` itself
@@ -33,7 +35,9 @@ void Blueprint::DoStartStep(const std::string& direction) {
     Move(UP, stepSpeed);
 }
 
-bool Blueprint::CheckEndStep(const std::string& direction) { return !CheckSolid({direction}); }
+bool Blueprint::CheckEndStep(const std::string& direction) {
+    return !CheckSolid({direction});
+}
 
 void Blueprint::DoEndStep(const std::string& direction) {
     const std::string d = direction;
@@ -43,7 +47,9 @@ void Blueprint::DoEndStep(const std::string& direction) {
     Move(d, stepSpeed);
 }
 
-bool Blueprint::CheckFall() { return !CheckFloor({DOWN}) && !elevator; }
+bool Blueprint::CheckFall() {
+    return !CheckFloor({DOWN}) && !elevator;
+}
 
 void Blueprint::DoFall() {
     idle_ = false;
@@ -89,7 +95,9 @@ void Blueprint::DoElevatorMove() {
     ridden->Move(direction);
 }
 
-bool Blueprint::CheckOnConveyor() { return CheckConveyor({DOWN}) != NONE; }
+bool Blueprint::CheckOnConveyor() {
+    return CheckConveyor({DOWN}) != NONE;
+}
 
 void Blueprint::DoOnConveyor() {
     idle_ = false;
@@ -100,7 +108,9 @@ void Blueprint::DoOnConveyor() {
     ResetAnimation();
 }
 
-bool Blueprint::CheckConveyorMove() { return !CheckSolid({facing}); }
+bool Blueprint::CheckConveyorMove() {
+    return !CheckSolid({facing});
+}
 
 void Blueprint::DoConveyorMove() {
     SetAnimation("conveyor");
@@ -108,7 +118,9 @@ void Blueprint::DoConveyorMove() {
     Move(facing, conveyorSpeed);
 }
 
-bool Blueprint::IsCurrentUpgrade(const TemplateRef&) { return false; }
+bool Blueprint::IsCurrentUpgrade(const TemplateRef&) {
+    return false;
+}
 
 void Blueprint::CheckLandSound() {
     if (!falling) return;
@@ -126,8 +138,10 @@ void Blueprint::CheckSplash() {
 void Blueprint::CheckFlip() {
     SpriteRenderer* renderer = sprite.Get();
     if (!renderer) return;
-    if (facing == RIGHT) renderer->flipX = false;
-    else if (facing == LEFT) renderer->flipX = true;
+    if (facing == RIGHT)
+        renderer->flipX = false;
+    else if (facing == LEFT)
+        renderer->flipX = true;
 }
 
 } // namespace vx

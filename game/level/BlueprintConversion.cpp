@@ -29,8 +29,10 @@ void Blueprint::OnTouchDown() {
     const TemplateRef upgrade = level->BlueprintSelected();
     if (!upgrade) return;                  // no toggle on, or no uses left
     if (IsCurrentUpgrade(upgrade)) return; // already of that kind
-    if (upgradeIdle_) StartRoutine("UpgradeAfterFixedUpdate", UpgradeAfterFixedUpdate());
-    else PlayMenuOverlay("blueprintUpgradeInvalid"); // busy, or already being converted
+    if (upgradeIdle_)
+        StartRoutine("UpgradeAfterFixedUpdate", UpgradeAfterFixedUpdate());
+    else
+        PlayMenuOverlay("blueprintUpgradeInvalid"); // busy, or already being converted
 }
 
 Routine Blueprint::UpgradeAfterFixedUpdate() {
@@ -46,7 +48,8 @@ Routine Blueprint::UpgradeAfterFixedUpdate() {
 }
 
 void Blueprint::ChangeBlueprint(const TemplateRef& baseObject) {
-    SceneObject* made = baseObject->Instantiate(GetEngine(), Object().Parent(), Object().transform.Position());
+    SceneObject* made =
+        baseObject->Instantiate(GetEngine(), Object().Parent(), Object().transform.Position());
     Blueprint* next = made ? made->GetComponent<Blueprint>() : nullptr;
     if (!next) return;
     if (next->sprite && sprite) next->sprite->flipX = sprite->flipX;
@@ -78,7 +81,8 @@ void Blueprint::ChangeBlueprint(const TemplateRef& baseObject) {
         }
     }
     PlayMenuOverlay("blueprintUpgrade");
-    for (const char* name : {"walk", "fall", "conveyor"}) next->SetAnimatorBool(name, GetAnimatorBool(name));
+    for (const char* name : {"walk", "fall", "conveyor"})
+        next->SetAnimatorBool(name, GetAnimatorBool(name));
     if (settleMarker) next->UpgradeSettleMarker(settleMarker);
     if (Generator* generator = level ? level->generator.Get() : nullptr)
         generator->UpgradeActiveBlueprint(this, next);
@@ -90,18 +94,24 @@ void Blueprint::UpgradeSettleMarker(const Ref<SceneObject>& newSettleMarker) {
     if (SceneObject* marker = settleMarker.Get()) marker->SetParent(&Object(), true);
 }
 
-void Blueprint::SetDiscard() { discarding = true; }
+void Blueprint::SetDiscard() {
+    discarding = true;
+}
 
-bool Blueprint::CheckDiscard() { return discarding && idle_ && upgradeIdle_ && !CheckUnblockable({}); }
+bool Blueprint::CheckDiscard() {
+    return discarding && idle_ && upgradeIdle_ && !CheckUnblockable({});
+}
 
 void Blueprint::DoDiscard() {
     if (discardObject && grid) {
-        SceneObject* wreck = discardObject->Instantiate(GetEngine(), &grid->Object(), Object().transform.Position());
+        SceneObject* wreck =
+            discardObject->Instantiate(GetEngine(), &grid->Object(), Object().transform.Position());
         if (auto* discarded = wreck ? wreck->GetComponent<DiscardedBlueprint>() : nullptr)
             discarded->SetBlueprint(blueprintIndex);
     }
     ReturnSpark();
-    if (Generator* generator = level ? level->generator.Get() : nullptr) generator->ReduceActiveBlueprints(this);
+    if (Generator* generator = level ? level->generator.Get() : nullptr)
+        generator->ReduceActiveBlueprints(this);
     PlayManagerSound("blueprintDiscard");
     GetEngine().GetWorld().Remove(&Object());
 }

@@ -22,6 +22,8 @@ void Bubble::Update() {
     if (stateMachine) stateMachine->SetTrigger("burst");
 }
 
-void Bubble::Burst() { GetEngine().GetWorld().Remove(&Object()); }
+void Bubble::Burst() {
+    GetEngine().GetWorld().Remove(&Object());
+}
 
 } // namespace vx

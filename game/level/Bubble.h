@@ -13,7 +13,7 @@ class Animator;
 class Bubble : public GridMover {
     VX_COMPONENT(Bubble, GridMover)
 public:
-    bool ready = true; // still rising
+    bool ready = true;          // still rising
     Ref<Animator> stateMachine; // its own; trigger "burst"
 
     void Awake() override;

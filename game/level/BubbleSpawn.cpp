@@ -6,7 +6,9 @@ namespace vx {
 
 VX_REGISTER_COMPONENT(BubbleSpawn)
 
-void BubbleSpawn::Start() { StartRoutine("SpawnBubble", SpawnBubble()); }
+void BubbleSpawn::Start() {
+    StartRoutine("SpawnBubble", SpawnBubble());
+}
 
 Routine BubbleSpawn::SpawnBubble() {
     Random& random = GetEngine().GetRandom();

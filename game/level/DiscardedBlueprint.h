@@ -20,7 +20,9 @@ public:
     /// Shows sprites[index] when there is one; otherwise keeps the template's picture.
     void SetBlueprint(int index);
 
-    static void Describe(TypeBuilder<DiscardedBlueprint>& t) { t.Field("sprites", &DiscardedBlueprint::sprites); }
+    static void Describe(TypeBuilder<DiscardedBlueprint>& t) {
+        t.Field("sprites", &DiscardedBlueprint::sprites);
+    }
 };
 
 } // namespace vx

@@ -47,7 +47,9 @@ void Generator::Start() {
     if (level && (!level->monoSpark || level->securityCommands > 0)) Invoke("Open", firstBlueprintDelay);
 }
 
-bool Generator::UpgradeMode() const { return level && level->UpgradeMode(); }
+bool Generator::UpgradeMode() const {
+    return level && level->UpgradeMode();
+}
 
 void Generator::Open() {
     if (!level) return;
@@ -125,7 +127,9 @@ int Generator::ActiveAndWaitingBlueprintCount() const {
     return maxBlueprints + static_cast<int>(activeBlueprints.size()) - blueprintCount;
 }
 
-void Generator::ShowSettleMarkers() { StartRoutine("CreateSettleMarkers", CreateSettleMarkers()); }
+void Generator::ShowSettleMarkers() {
+    StartRoutine("CreateSettleMarkers", CreateSettleMarkers());
+}
 
 Routine Generator::CreateSettleMarkers() {
     co_await WaitRealSeconds(0.02);
@@ -149,12 +153,15 @@ Vec3 Generator::SparkRestPosition() const {
     return Object().transform.Position() + Vec3(0, 1.2f * cell, 0);
 }
 
-bool Generator::CountShown() const { return generatorCount && generatorCount->Object().ActiveSelf(); }
+bool Generator::CountShown() const {
+    return generatorCount && generatorCount->Object().ActiveSelf();
+}
 
 void Generator::ShowCount(int n) {
     // The count pictures must cover 0..maxBlueprints; a number without a picture
     // leaves the display as it is.
-    if (generatorCount && n >= 0 && n < static_cast<int>(countImages.size())) generatorCount->SetSprite(countImages[n]);
+    if (generatorCount && n >= 0 && n < static_cast<int>(countImages.size()))
+        generatorCount->SetSprite(countImages[n]);
 }
 
 } // namespace vx

@@ -39,16 +39,16 @@ public:
     Ref<SpriteRenderer> generatorCount; // the count display
     Ref<Animator> doorStateMachine;
     std::vector<std::shared_ptr<const Sprite>> countImages; // element n shows n
-    float firstBlueprintDelay = 2.5f; // scaled seconds from the start to the first opening
+    float firstBlueprintDelay = 2.5f;    // scaled seconds from the start to the first opening
     std::string blueprintFacing = RIGHT; // the way released blueprints face ("LEFT" or "RIGHT")
 
     // State.
-    int maxActiveBlueprints = 4; // not a scene value
-    Ref<Spark> spark;            // resting above the generator or on its way; or none
-    int blueprintCount = 0;      // released so far
-    Ref<Blueprint> spawnedBlueprint; // inside, waiting for the door
+    int maxActiveBlueprints = 4;                  // not a scene value
+    Ref<Spark> spark;                             // resting above the generator or on its way; or none
+    int blueprintCount = 0;                       // released so far
+    Ref<Blueprint> spawnedBlueprint;              // inside, waiting for the door
     std::vector<Ref<Blueprint>> activeBlueprints; // released and still in play, in order of release
-    bool atBlueprintLimit = false; // an opening was refused at the limit
+    bool atBlueprintLimit = false;                // an opening was refused at the limit
 
     // Lifecycle.
     /// On creation: the grid object set-up, the count display, the first spark at rest.

@@ -10,8 +10,10 @@ VX_REGISTER_STATE_CALLBACK(GeneratorOpened)
 
 void GeneratorOpened::OnStateExit(Animator& animator, const AnimatorStateInfo&, int) const {
     SceneObject& object = animator.Object();
-    if (Generator* generator = object.GetComponentInParent<Generator>(true)) generator->SpawnBlueprint();
-    else if (Exit* exit = object.GetComponentInParent<Exit>(true)) exit->Close();
+    if (Generator* generator = object.GetComponentInParent<Generator>(true))
+        generator->SpawnBlueprint();
+    else if (Exit* exit = object.GetComponentInParent<Exit>(true))
+        exit->Close();
 }
 
 } // namespace vx

@@ -14,7 +14,7 @@ class SpriteRenderer;
 class Lamp : public Component {
     VX_COMPONENT(Lamp, Component)
 public:
-    Ref<SpriteRenderer> glow; // scene value
+    Ref<SpriteRenderer> glow;  // scene value
     Ref<SceneObject> saveData; // the object tagged "GameData" (its BoolOptions)
     bool highFlicker = false;  // every 0.1 to 2 s instead of 1 to 10 s
 

@@ -28,12 +28,12 @@ public:
     float returnSpeed = 5;   // the flight back from a departed blueprint
     std::string generatorSortingLayer = "Background"; // at or entering the generator (behind it)
     std::string discardSortingLayer = "Foreground";   // flying back (in front of the level)
-    Color securitySparkColour; // tint in command mode
+    Color securitySparkColour;                        // tint in command mode
 
     // Found on creation.
-    Ref<Generator> generator; // the generator above the spark
+    Ref<Generator> generator;   // the generator above the spark
     Ref<SpriteRenderer> sprite; // the spark's own picture
-    float epsilon = 0.001f; // arrival tolerance (squared distance); not a scene value
+    float epsilon = 0.001f;     // arrival tolerance (squared distance); not a scene value
 
     /// On creation: finds the generator above; tinted in command mode.
     void Awake() override;

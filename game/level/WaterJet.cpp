@@ -11,9 +11,12 @@ VX_REGISTER_COMPONENT(WaterJet)
 
 void WaterJet::Update() {
     if (moving || Object().PendingRemoval()) return;
-    if (DoBreak()) GetEngine().GetWorld().Remove(&Object());
-    else if (!CheckSolid({}) && CheckWaterTile({UP})) Move(UP);
-    else GetEngine().GetWorld().Remove(&Object());
+    if (DoBreak())
+        GetEngine().GetWorld().Remove(&Object());
+    else if (!CheckSolid({}) && CheckWaterTile({UP}))
+        Move(UP);
+    else
+        GetEngine().GetWorld().Remove(&Object());
 }
 
 bool WaterJet::DoBreak() {

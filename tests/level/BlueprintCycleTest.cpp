@@ -13,10 +13,10 @@ namespace vx::test {
 namespace {
 
 // A shaft from the walkway at y = 4 down to the floor at y = 1, water in its lower two cells.
-const std::vector<std::string> SHAFT = {"#########", "#G      #", "### #####", "### #####", "###     #",
-                                        "#########"};
-const std::vector<std::string> SHAFT_WATER = {".........", ".........", ".........", "...~.....",
-                                              "...~.....", "........."};
+const std::vector<std::string> SHAFT = {"#########", "#G      #", "### #####",
+                                        "### #####", "###     #", "#########"};
+const std::vector<std::string> SHAFT_WATER = {".........", ".........", ".........",
+                                              "...~.....", "...~.....", "........."};
 
 TEST(BlueprintCycle, Blueprint_fallIntoWater_splashesOnceSinksSlowerAndLandsAtHalfVolume) {
     BFixture level(Map(SHAFT, SHAFT_WATER));
@@ -79,7 +79,8 @@ TEST(BlueprintCycle, Blueprint_pitTwoHighOnBothSides_stallsAndRetriesEveryStallT
     EXPECT_EQ(stalls.front(), 1u);
     // SetReady comes after 0.2 s (ten 0.02 s frames), at the end of a frame; the
     // next step decides again.
-    for (std::size_t i = 1; i < stalls.size(); ++i) EXPECT_EQ(stalls[i] - stalls[i - 1], 11u) << i;
+    for (std::size_t i = 1; i < stalls.size(); ++i)
+        EXPECT_EQ(stalls[i] - stalls[i - 1], 11u) << i;
     EXPECT_EQ(BFixture::CellOf(*b), Vec2i(2, 1));
     EXPECT_FALSE(b->moving);
 }

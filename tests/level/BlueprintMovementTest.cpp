@@ -15,8 +15,8 @@ struct WalkCase {
     std::vector<std::string> terrain;
     Vec2i start;
     const char* facing;
-    Vec2i target;       // where it stands after `steps`
-    int steps;          // steps until it stands (not moving) in `target`
+    Vec2i target; // where it stands after `steps`
+    int steps;    // steps until it stands (not moving) in `target`
     const char* facingThere;
     friend void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -41,25 +41,72 @@ TEST_P(BlueprintWalkTest, Blueprint_walkDecision_reachesCellInExactSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BlueprintWalkTest,
     ::testing::Values(
-        WalkCase{"walk", {"#######", "#G    #", "#     #", "#######"}, {}, {2, 1}, "RIGHT", {3, 1}, 25, "RIGHT"},
+        WalkCase{
+            "walk", {"#######", "#G    #", "#     #", "#######"}, {}, {2, 1}, "RIGHT", {3, 1}, 25, "RIGHT"},
         WalkCase{"stepUpOneHighWall",
-                 {"#######", "#G    #", "#   # #", "#######"}, {}, {3, 1}, "RIGHT", {4, 2}, 66, "RIGHT"},
+                 {"#######", "#G    #", "#   # #", "#######"},
+                 {},
+                 {3, 1},
+                 "RIGHT",
+                 {4, 2},
+                 66,
+                 "RIGHT"},
         WalkCase{"turnAtTwoHighWall",
-                 {"#######", "#G    #", "#   # #", "#   # #", "#######"}, {}, {3, 1}, "RIGHT", {2, 1}, 25, "LEFT"},
+                 {"#######", "#G    #", "#   # #", "#   # #", "#######"},
+                 {},
+                 {3, 1},
+                 "RIGHT",
+                 {2, 1},
+                 25,
+                 "LEFT"},
         WalkCase{"stepUpBlockedAbove",
-                 {"#######", "#G  # #", "#   # #", "#######"}, {}, {3, 1}, "RIGHT", {2, 1}, 25, "LEFT"},
+                 {"#######", "#G  # #", "#   # #", "#######"},
+                 {},
+                 {3, 1},
+                 "RIGHT",
+                 {2, 1},
+                 25,
+                 "LEFT"},
         WalkCase{"fallThroughGap",
-                 {"########", "#G     #", "#      #", "### ####", "#      #", "########"}, {}, {2, 3}, "RIGHT",
-                 {3, 1}, 25 + 13 + 13, "RIGHT"},
+                 {"########", "#G     #", "#      #", "### ####", "#      #", "########"},
+                 {},
+                 {2, 3},
+                 "RIGHT",
+                 {3, 1},
+                 25 + 13 + 13,
+                 "RIGHT"},
         WalkCase{"conveyorAgainstTurnsAround",
-                 {"#######", "#G    #", "#     #", "#<<<<<#", "#######"}, {}, {4, 2}, "RIGHT", {3, 2}, 14, "LEFT"},
+                 {"#######", "#G    #", "#     #", "#<<<<<#", "#######"},
+                 {},
+                 {4, 2},
+                 "RIGHT",
+                 {3, 2},
+                 14,
+                 "LEFT"},
         WalkCase{"conveyorAlongRides",
-                 {"#######", "#G    #", "#     #", "#>>>>>#", "#######"}, {}, {2, 2}, "RIGHT", {3, 2}, 14, "RIGHT"},
+                 {"#######", "#G    #", "#     #", "#>>>>>#", "#######"},
+                 {},
+                 {2, 2},
+                 "RIGHT",
+                 {3, 2},
+                 14,
+                 "RIGHT"},
         WalkCase{"platformIsFloorNotWall",
-                 {"#######", "#G    #", "#     #", "#-----#", "#     #", "#######"}, {}, {2, 3}, "RIGHT", {3, 3}, 25,
+                 {"#######", "#G    #", "#     #", "#-----#", "#     #", "#######"},
+                 {},
+                 {2, 3},
+                 "RIGHT",
+                 {3, 3},
+                 25,
                  "RIGHT"},
         WalkCase{"walksThroughPlatformCell",
-                 {"#######", "#G    #", "#  -  #", "#######"}, {}, {2, 1}, "RIGHT", {4, 1}, 50, "RIGHT"}),
+                 {"#######", "#G    #", "#  -  #", "#######"},
+                 {},
+                 {2, 1},
+                 "RIGHT",
+                 {4, 1},
+                 50,
+                 "RIGHT"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

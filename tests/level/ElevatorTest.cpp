@@ -10,19 +10,19 @@ namespace vx::test {
 namespace {
 
 // An L-shaped track: up from (3, 1) to (3, 3), then right to (5, 3).
-const std::vector<std::string> ROOM = {"#########", "#G      #", "#       #", "#       #", "#  L    #",
-                                       "#########"};
-const std::vector<std::string> L_TRACK = {".........", ".........", "...===...", "...=.....", "...=.....",
-                                          "........."};
+const std::vector<std::string> ROOM = {"#########", "#G      #", "#       #",
+                                       "#       #", "#  L    #", "#########"};
+const std::vector<std::string> L_TRACK = {".........", ".........", "...===...",
+                                          "...=.....", "...=.....", "........."};
 
 struct RideCase {
     const char* name;
     std::vector<std::string> tiles;
-    Vec2i elevatorAt;       // where the elevator is put before boarding
+    Vec2i elevatorAt;          // where the elevator is put before boarding
     const char* lastDirection; // its currentDirection from an earlier ride
     Vec2i riderAt;
-    Vec2i elevatorEnd; // where the ride ends
-    int steps;         // until the rider gets off (elevatorOff)
+    Vec2i elevatorEnd;    // where the ride ends
+    int steps;            // until the rider gets off (elevatorOff)
     const char* walksOff; // the way the rider walks on in that same step
 };
 
@@ -33,7 +33,8 @@ TEST_P(ElevatorRideTest, Elevator_ride_followsTrackAndStopsAtItsEnd) {
     BFixture level(Map(c.tiles, L_TRACK));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     Elevator* elevator = level.Elevators().at(0);
-    elevator->Object().transform.SetPosition(Vec3(static_cast<float>(c.elevatorAt.x), static_cast<float>(c.elevatorAt.y)));
+    elevator->Object().transform.SetPosition(
+        Vec3(static_cast<float>(c.elevatorAt.x), static_cast<float>(c.elevatorAt.y)));
     elevator->currentDirection = c.lastDirection;
     elevator->RefreshCell();
     Blueprint* rider = level.Place(c.riderAt);
@@ -58,13 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
         RideCase{"nextBoardingGoesBack", ROOM, {5, 3}, "RIGHT", {5, 4}, {3, 1}, 4 * 33 + 1, "RIGHT"},
         // riding, the rider's own test stops the ride short of a wall in its way
         RideCase{"wallInRidersWayStopsRide",
-                 {"#########", "#G   #  #", "#       #", "#       #", "#  L    #", "#########"}, {3, 1}, "NONE",
-                 {3, 2}, {4, 3}, 3 * 33 + 1, "LEFT"},
+                 {"#########", "#G   #  #", "#       #", "#       #", "#  L    #", "#########"},
+                 {3, 1},
+                 "NONE",
+                 {3, 2},
+                 {4, 3},
+                 3 * 33 + 1,
+                 "LEFT"},
         // the cell above the rider is a wall: the track goes up, but boarding finds no acceptable
         // way, and the rider gets off in the same step
         RideCase{"blockedAboveRiderDoesNotStartUp",
-                 {"#########", "#G      #", "#  #    #", "#       #", "#  L    #", "#########"}, {3, 1}, "NONE",
-                 {3, 2}, {3, 1}, 1, "RIGHT"}),
+                 {"#########", "#G      #", "#  #    #", "#       #", "#  L    #", "#########"},
+                 {3, 1},
+                 "NONE",
+                 {3, 2},
+                 {3, 1},
+                 1,
+                 "RIGHT"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Elevator, Elevator_usedByOneRider_isNotBoardedByAnother) {
@@ -86,7 +97,8 @@ TEST(Elevator, Elevator_riderMove_movesRiderAndElevatorTogether) {
     Elevator* elevator = level.Elevators().at(0);
     Blueprint* rider = level.Place({3, 2});
     level.Steps(17); // halfway up the first cell
-    EXPECT_NEAR(rider->Object().transform.Position().y - elevator->Object().transform.Position().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(rider->Object().transform.Position().y - elevator->Object().transform.Position().y, 1.0f,
+                1e-4f);
     EXPECT_EQ(BFixture::CellOf(*elevator), Vec2i(3, 2));
     EXPECT_EQ(BFixture::CellOf(*rider), Vec2i(3, 3));
 }

@@ -97,7 +97,8 @@ const std::vector<std::string> TWO_EXITS = {"##########", "#G      E#", "#   E  
 INSTANTIATE_TEST_SUITE_P(
     Table, ExitOutcomeTest,
     ::testing::Values(OutcomeCase{"upgradeLastExitWins", "upgrade", ONE_EXIT, 0, 1, WIN, false},
-                      OutcomeCase{"upgradeExitLeftWaitingNothingLeftFails", "upgrade", TWO_EXITS, 0, 1, FAIL, false},
+                      OutcomeCase{"upgradeExitLeftWaitingNothingLeftFails", "upgrade", TWO_EXITS, 0, 1, FAIL,
+                                  false},
                       OutcomeCase{"deployLastExitWins", "deploy", ONE_EXIT, 1, 0, WIN, false},
                       OutcomeCase{"deployUsesLeftSendsSparkBack", "deploy", TWO_EXITS, 1, 0, NONE, true},
                       OutcomeCase{"deployNoUsesLeftFails", "deploy", TWO_EXITS, 0, 0, FAIL, false},
