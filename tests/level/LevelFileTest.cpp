@@ -6,6 +6,7 @@
 #include "engine/assets/Json.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Engine.h"
+#include "engine/world/BoxCollider2D.h"
 #include "engine/world/Tilemap.h"
 #include "game/level/Elevator.h"
 #include "game/level/Exit.h"
@@ -141,6 +142,30 @@ TEST(LevelFile_scene, aLevelFile_buildsTilesTerrainAndObjectsAtTheirCells) {
     ASSERT_NE(elevator, nullptr);
     EXPECT_EQ(run.CellOf(*elevator), Vec2i(3, 1));
     EXPECT_EQ(elevator->Object().Parent(), &level.terrain->Object()); // it follows the terrain's track
+}
+
+TEST(LevelFile_scene, legendAndObjects_placeTemplatesAndComponentsAtTheirCells) {
+    ALevelRun run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
+        "legend": { "k": { "template": "prefabs/level/Exit" }, "m": "tiles/Metal" },
+        "objects": [ { "type": "GridObject", "cell": [2, 1], "size": [1, 2], "fields": { "solid": true },
+                       "name": "Crate" },
+                     { "template": "prefabs/level/Exit", "cell": [5, 2] } ],
+        "tiles": ["#######", "#    k#", "#G    #", "###m###"] })");
+    ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
+    Level& level = run.GetLevel();
+    ASSERT_EQ(level.exits.size(), 2u);
+    EXPECT_EQ(run.CellOf(*level.exits[0]), Vec2i(5, 2)); // the legend's exit, then the listed one
+    EXPECT_EQ(run.CellOf(*level.exits[1]), Vec2i(5, 2));
+    EXPECT_TRUE(level.tiles->GetTile<LevelTile>({3, 0})->metal);
+    SceneObject* crate = level.tiles->Object().FindChild("Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(crate->GetComponent<GridObject>()->solid);
+    EXPECT_EQ(run.CellOf(*crate->GetComponent<GridObject>()), Vec2i(2, 1));
+    auto* area = crate->GetComponent<BoxCollider2D>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->size, Vec2(1, 2));
+    EXPECT_EQ(area->offset, Vec2(0.5f, 1));
+    EXPECT_TRUE(area->isTrigger);
 }
 
 TEST(LevelFile_scene, aFaultyFile_loadsNothingAndTheSceneStays) {
