@@ -11,6 +11,7 @@
 #include "game/level/Lamp.h"
 #include "game/level/Level.h"
 #include "game/level/WaterJet.h"
+#include "game/progress/Test.h"
 #include "tests/level/fixtures/b_LevelFixture.h"
 
 namespace vx::test {
@@ -76,7 +77,9 @@ TEST(Device, Bubble_risingThroughWater_burstsAtTheSurfaceAndRemovesItself) {
 }
 
 struct LampLevel : BFixture {
-    explicit LampLevel(bool disableFlickering) : BFixture(Map({"#####", "#G  #", "#   #", "#####"})) {
+    explicit LampLevel(bool disableFlickering, const char* zone = "Primary")
+        : BFixture(Map({"#####", "#G  #", "#   #", "#####"})) {
+        GetLevel().test = Test("XTests", zone, "Easy", 1, 0, "");
         World& world = GetEngine().GetWorld();
         SceneObject* data = world.CreateObject("GameData");
         data->tag = "GameData";
@@ -115,6 +118,15 @@ TEST(Device, Lamp_flickering_goesOutForSingleFramesNowAndThen) {
     EXPECT_LE(dark, 40);
 }
 
+TEST(Device, Lamp_inUnstableZone_flickersOften) {
+    LampLevel level(false, "Unstable");
+    const int dark = level.DarkFrames(2000);
+    EXPECT_TRUE(level.lamp->highFlicker);
+    // Every 0.1 to 2 s (about one second apart): some 40 times in 40 s.
+    EXPECT_GE(dark, 20);
+    EXPECT_LE(dark, 400);
+}
+
 TEST(Device, Lamp_optionChangedWhileDark_relightsAndStaysSteady) {
     LampLevel level(false);
     level.StepsUntil([&] { return !level.lamp->glow->Enabled(); }, 1000);
@@ -128,8 +140,8 @@ TEST(Device, Lamp_optionChangedWhileDark_relightsAndStaysSteady) {
 TEST(Device, LevelTemplates_everyOne_buildsWithItsAnimationsAndPicturesWithoutComplaint) {
     BFixture level(Map({"#####", "#G  #", "#   #", "#####"}));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
-    for (const char* name : {"Blueprint", "Generator", "Exit", "Spark", "SettleMarker", "Wreck", "Splash", "Explosion",
-                             "Elevator", "WaterJet", "Bubble", "BubbleSpawn", "Lamp"}) {
+    for (const char* name : {"Blueprint", "Generator", "Exit", "Spark", "SettleMarker", "Wreck", "Splash",
+                             "Explosion", "Elevator", "WaterJet", "Bubble", "BubbleSpawn", "Lamp"}) {
         const std::string path = std::string("prefabs/level/") + name;
         EXPECT_NE(Make<Component>(level, path.c_str(), {2, 2}), nullptr) << path;
     }
