@@ -52,7 +52,7 @@ SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas) : canvas_(st
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, e] : textures_) {
         SDL_DestroyTexture(e.texture);
-        if (e.mirrored) SDL_DestroyTexture(e.mirrored);
+        DropVariants(e);
     }
 }
 
@@ -78,7 +78,7 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, bool opaque) {
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, {w, h}, opaque};
+    textures_[id] = {texture, {w, h}, opaque, {}, false};
     return id;
 }
 
@@ -103,10 +103,7 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
     if (it == textures_.end()) return false;
     const PixelSize s = it->second.size;
     if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
-    if (it->second.mirrored) { // made again from the new picture when next needed
-        SDL_DestroyTexture(it->second.mirrored);
-        it->second.mirrored = nullptr;
-    }
+    DropVariants(it->second); // made again from the new picture when next needed
     return SDL_UpdateTexture(it->second.texture, nullptr, rgba.data(), s.width * 4) == 0;
 }
 
@@ -135,31 +132,48 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
-    if (it->second.mirrored) SDL_DestroyTexture(it->second.mirrored);
+    DropVariants(it->second);
     textures_.erase(it);
 }
 
-SDL_Texture* SdlRenderDevice::Mirrored(Entry& e) {
-    if (e.mirrored || e.noMirror) return e.mirrored;
+void SdlRenderDevice::DropVariants(Entry& e) {
+    for (Variant& v : e.variants)
+        SDL_DestroyTexture(v.texture);
+    e.variants.clear();
+}
+
+SDL_Texture* SdlRenderDevice::VariantOf(Entry& e, Uint32Rgb rgb, bool mirrored) {
+    for (std::size_t i = 0; i < e.variants.size(); ++i)
+        if (e.variants[i].rgb == rgb && e.variants[i].mirrored == mirrored) {
+            std::rotate(e.variants.begin(), e.variants.begin() + i,
+                        e.variants.begin() + i + 1); // most recent first
+            return e.variants.front().texture;
+        }
+    if (e.noVariants) return nullptr;
     SDL_Renderer* r = canvas_->renderer;
     SDL_Texture* twin =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.size.width, e.size.height);
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     if (!twin || SDL_SetRenderTarget(r, twin) != 0) {
         if (twin) SDL_DestroyTexture(twin);
-        e.noMirror = true;
+        e.noVariants = true;
         return nullptr;
     }
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
-    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureColorMod(e.texture, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb));
     SDL_SetTextureAlphaMod(e.texture, 255);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyEx(r, e.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE); // colours multiplied, alpha copied
+    SDL_RenderCopyEx(r, e.texture, nullptr, nullptr, 0, nullptr,
+                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetRenderTarget(r, previous);
     const Rect clip = CurrentClip();
     ApplyClip(Clipped() ? &clip : nullptr);
-    e.mirrored = twin;
+    if (e.variants.size() >= MOST_VARIANTS) {
+        SDL_DestroyTexture(e.variants.back().texture);
+        e.variants.pop_back();
+    }
+    e.variants.insert(e.variants.begin(), Variant{rgb, mirrored, twin});
     return twin;
 }
 
@@ -196,18 +210,25 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
         dst.y = std::round(dst.y + (dst.h - src.h) * 0.5f);
         dst.w = static_cast<float>(src.w), dst.h = static_cast<float>(src.h);
     }
-    // The software renderer's copy with mirroring goes through temporary surfaces every
-    // time; a left-right mirrored twin of the picture, made once, is copied plainly.
+    // The software renderer's mirrored copies go through temporary surfaces every time,
+    // and its tinted ones through a slow general blitter: opaque-tinted or mirrored
+    // pictures copy a variant with the tint and the mirroring made once.
     SDL_Texture* picture = e.texture;
-    if (flip == SDL_FLIP_HORIZONTAL) {
-        if (SDL_Texture* twin = Mirrored(e)) {
-            picture = twin;
-            src.x = e.size.width - (src.x + src.w);
-            flip = SDL_FLIP_NONE;
+    const Uint8 alpha = Channel(a.color.a);
+    const Uint32Rgb rgb =
+        Uint32Rgb(Channel(a.color.r)) << 16 | Uint32Rgb(Channel(a.color.g)) << 8 | Channel(a.color.b);
+    const bool mirror = flip & SDL_FLIP_HORIZONTAL;
+    if ((mirror || (rgb != 0xffffff && alpha == 255))) {
+        if (SDL_Texture* variant = VariantOf(e, alpha == 255 ? rgb : 0xffffff, mirror)) {
+            picture = variant;
+            if (mirror) src.x = e.size.width - (src.x + src.w), flip &= ~SDL_FLIP_HORIZONTAL;
         }
     }
-    const Uint8 alpha = Channel(a.color.a);
-    SDL_SetTextureColorMod(picture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
+    const bool baked = picture != e.texture && alpha == 255;
+    if (baked)
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(picture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
     SDL_SetTextureAlphaMod(picture, alpha);
     SDL_SetTextureBlendMode(picture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (flip == SDL_FLIP_NONE)

@@ -21,6 +21,8 @@ struct SDL_Vertex;
 
 namespace vx {
 
+using Uint32Rgb = std::uint32_t; // 0xRRGGBB
+
 class SdlRenderDevice : public RenderDevice {
 public:
     explicit SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas);
@@ -49,18 +51,27 @@ protected:
     void ApplyClip(const Rect* rect) override;
 
 private:
+    /// A copy of a picture with a tint baked in and/or mirrored left to right.
+    struct Variant {
+        Uint32Rgb rgb = 0xffffff;
+        bool mirrored = false;
+        SDL_Texture* texture = nullptr;
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         PixelSize size;
-        bool opaque = false;             // every pixel fully opaque: drawn without blending
-        SDL_Texture* mirrored = nullptr; // left-right mirror image, made on first need
-        bool noMirror = false;           // the renderer cannot make one
+        bool opaque = false;           // every pixel fully opaque: drawn without blending
+        std::vector<Variant> variants; // tinted or mirrored copies, made on first need
+        bool noVariants = false;       // the renderer cannot draw into textures
     };
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
-    /// The texture mirrored left to right (nullptr where the renderer cannot draw into textures).
-    SDL_Texture* Mirrored(Entry& entry);
+    /// The picture tinted `rgb` and/or mirrored left to right, made once (the last
+    /// MOST_VARIANTS are kept); nullptr where the renderer cannot draw into textures.
+    SDL_Texture* VariantOf(Entry& entry, Uint32Rgb rgb, bool mirrored);
+    static void DropVariants(Entry& entry);
+    static constexpr std::size_t MOST_VARIANTS = 4;
 
     std::shared_ptr<SdlCanvas> canvas_;
     std::unordered_map<TextureId, Entry> textures_;
