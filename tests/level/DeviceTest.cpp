@@ -81,8 +81,11 @@ struct LampLevel : BFixture {
         : BFixture(Map({"#####", "#G  #", "#   #", "#####"})) {
         GetLevel().test = Test("XTests", zone, "Easy", 1, 0, "");
         World& world = GetEngine().GetWorld();
-        SceneObject* data = world.CreateObject("GameData");
-        data->tag = "GameData";
+        SceneObject* data = world.FindWithTag("GameData"); // the level scene's own game data
+        if (!data) {
+            data = world.CreateObject("GameData");
+            data->tag = "GameData";
+        }
         options = data->AddComponent<FakeOptions>();
         options->disableFlickering = disableFlickering;
         SceneObject* panelObject = world.CreateObject("OptionsCanvas");
