@@ -22,9 +22,19 @@ void Elevator::SetUsed(bool value) {
     SnapToGrid();
 }
 
+namespace {
+/// The direction as one of the five constants, so that the answer outlives the
+/// move that will overwrite currentDirection.
+const std::string& Named(const std::string& direction) {
+    for (const std::string* name : {&UP, &DOWN, &LEFT, &RIGHT})
+        if (direction == *name) return *name;
+    return NONE;
+}
+} // namespace
+
 const std::string& Elevator::GetDirection() const {
-    const std::string& d = currentDirection;
-    if (TrackAt(d)) return d == UP ? UP : d == DOWN ? DOWN : d == LEFT ? LEFT : d == RIGHT ? RIGHT : NONE;
+    const std::string& d = Named(currentDirection);
+    if (TrackAt(d)) return d;
     if (const std::string& cw = RotateCW(d); TrackAt(cw)) return cw;
     if (const std::string& ccw = RotateCCW(d); TrackAt(ccw)) return ccw;
     return NONE;
