@@ -73,9 +73,12 @@ void GridMover::SettleToGrid(float speed) {
     movementRoutine = StartRoutine(UpdateMovement(GridPosition(), speed));
 }
 
+// The cell is worked out once for both halves of a test: its tile, then its objects.
 template <class Flag> bool GridMover::CellHas(const DirectionList& directions, Flag flag) const {
-    if (const LevelTile* tile = GetCellTile<LevelTile>(directions); tile && flag(*tile)) return true;
-    for (const GridObject* o : GetCellObject<GridObject>(directions))
+    if (!grid) return false;
+    const Vec2i cell = Cell(directions);
+    if (const LevelTile* tile = grid->GetTile<LevelTile>(cell); tile && flag(*tile)) return true;
+    for (const GridObject* o : ObjectsInCell(cell))
         if (flag(*o)) return true;
     return false;
 }
@@ -98,9 +101,11 @@ bool GridMover::CheckUnblockable(const DirectionList& d) const {
 
 const std::string& GridMover::CheckConveyor(const DirectionList& d) const {
     auto moves = [](const std::string& c) { return c == LEFT || c == RIGHT; };
-    if (const LevelTile* tile = GetCellTile<LevelTile>(d); tile && moves(tile->conveyor))
+    if (!grid) return NONE;
+    const Vec2i cell = Cell(d);
+    if (const LevelTile* tile = grid->GetTile<LevelTile>(cell); tile && moves(tile->conveyor))
         return tile->conveyor == LEFT ? LEFT : RIGHT;
-    for (const GridObject* o : GetCellObject<GridObject>(d))
+    for (const GridObject* o : ObjectsInCell(cell))
         if (moves(o->conveyor)) return o->conveyor == LEFT ? LEFT : RIGHT;
     return NONE;
 }
