@@ -17,7 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
-#include "engine/audio/WavFile.h"
+#include "engine/audio/RenderAudioCommand.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
 

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 
-#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
-#include "engine/core/Diagnostics.h"
 
 namespace vx {
 
@@ -62,28 +59,6 @@ bool WavFile::Write(const std::filesystem::path& file, const AudioClip& clip, st
         for (int c = 0; c < 2; ++c)
             stereo[static_cast<std::size_t>(f) * 2 + c] = clip.Sample(f, c);
     return Write(file, stereo, error);
-}
-
-int RenderAudioCommand(const std::filesystem::path& contentRoot, const std::string& name,
-                       const std::filesystem::path& out) {
-    Diagnostics log;
-    log.SetEcho(false);
-    AssetLibrary assets(contentRoot, log);
-    std::string path = name.starts_with("audio/") ? name : "audio/" + name;
-    auto clip = assets.Load<AudioClip>(path);
-    if (!clip) {
-        for (const std::string& m : log.Messages())
-            std::fprintf(stderr, "vornex: %s\n", m.c_str());
-        return 1;
-    }
-    std::string error;
-    if (!WavFile::Write(out, *clip, error)) {
-        std::fprintf(stderr, "vornex: %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("%s: %.2f s%s -> %s\n", clip->Name().c_str(), clip->Seconds(),
-                clip->Loopable() ? ", loops" : "", out.string().c_str());
-    return 0;
 }
 
 } // namespace vx

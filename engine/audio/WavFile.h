@@ -18,9 +18,4 @@ public:
     static bool Write(const std::filesystem::path& file, const AudioClip& clip, std::string& error);
 };
 
-/// `vornex --render-audio NAME out.wav`: synthesises content/audio/NAME.json and
-/// writes it. Returns the process exit code; problems go to stderr.
-int RenderAudioCommand(const std::filesystem::path& contentRoot, const std::string& name,
-                       const std::filesystem::path& out);
-
 } // namespace vx

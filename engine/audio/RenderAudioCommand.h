@@ -1,0 +1,14 @@
+#pragma once
+// `vornex --render-audio NAME out.wav`: synthesises content/audio/NAME.json and
+// writes it as a WAV file, so that people can listen to any sound of the game.
+
+#include <filesystem>
+#include <string>
+
+namespace vx {
+
+/// Returns the process exit code; problems go to stderr.
+int RenderAudioCommand(const std::filesystem::path& contentRoot, const std::string& name,
+                       const std::filesystem::path& out);
+
+} // namespace vx
