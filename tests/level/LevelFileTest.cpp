@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Tilemap.h"
+#include "game/level/Blueprint.h"
 #include "game/level/Elevator.h"
 #include "game/level/Exit.h"
 #include "game/level/Generator.h"
@@ -166,6 +167,19 @@ TEST(LevelFile_scene, legendAndObjects_placeTemplatesAndComponentsAtTheirCells) 
     EXPECT_EQ(area->size, Vec2(1, 2));
     EXPECT_EQ(area->offset, Vec2(0.5f, 1));
     EXPECT_TRUE(area->isTrigger);
+}
+
+TEST(LevelFile_scene, generatorCharacter_choosesTheWayItsBlueprintsFace) {
+    for (const auto& [symbol, facing] : {std::pair{"G", "RIGHT"}, std::pair{"g", "LEFT"}}) {
+        ALevelRun run(
+            std::string(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 0.1, "maxBlueprints": 1,
+            "tiles": ["#######", "#E )") +
+            symbol + R"(  #", "#######"] })");
+        ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
+        run.FramesUntil([&] { return !run.Blueprints().empty() && run.Blueprints()[0]->Ready(); }, 500);
+        ASSERT_FALSE(run.Blueprints().empty()) << symbol;
+        EXPECT_EQ(run.Blueprints()[0]->facing, facing) << symbol;
+    }
 }
 
 TEST(LevelFile_scene, aFaultyFile_loadsNothingAndTheSceneStays) {
