@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BlueprintBoundsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlueprintCycle, Blueprint_outOfBoundsInUpgradeMode_failsWhenNothingIsLeft) {
-    BLevel spec = Map({"#G     #", "   E    ", "########"});
-    spec.maxBlueprints = 1;
-    BFixture level(spec);
+    BLevel wanted = Map({"#G     #", "   E    ", "########"});
+    wanted.maxBlueprints = 1;
+    BFixture level(wanted);
     level.GetGenerator().blueprintCount = 1; // the only blueprint is out
     level.Place({1, 1}, "LEFT");
     level.Steps(26);

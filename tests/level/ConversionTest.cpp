@@ -25,9 +25,9 @@ struct ConvertLevel : BFixture {
         Toggles().selected = 0;
     }
     static BLevel WithUses(std::vector<std::string> tiles, int uses, std::vector<std::string> terrain) {
-        BLevel spec = Map(std::move(tiles), std::move(terrain));
-        spec.upgradeCounts = {uses};
-        return spec;
+        BLevel wanted = Map(std::move(tiles), std::move(terrain));
+        wanted.upgradeCounts = {uses};
+        return wanted;
     }
     TestUpgradeBlueprint* Converted() const {
         for (Blueprint* b : Blueprints())
@@ -113,10 +113,10 @@ class ConversionIgnoredTest : public ::testing::TestWithParam<IgnoredCase> {};
 
 TEST_P(ConversionIgnoredTest, Conversion_touchWithoutUsableUpgrade_isIgnoredSilently) {
     const IgnoredCase& c = GetParam();
-    BLevel spec = Map(CORRIDOR);
-    spec.controls = c.controls;
-    spec.upgradeCounts = {c.uses};
-    BFixture level(spec);
+    BLevel wanted = Map(CORRIDOR);
+    wanted.controls = c.controls;
+    wanted.upgradeCounts = {c.uses};
+    BFixture level(wanted);
     level.Toggles().selected = c.selected;
     Blueprint* b = level.Place({2, 1});
     if (c.alreadyThatKind) {
@@ -201,8 +201,8 @@ TEST(Conversion, Conversion_ridingElevator_riderAndElevatorArriveTogether) {
 }
 
 TEST(Conversion, Conversion_blueprintEntersExitDuringTheWait_isDroppedAndNothingSpent) {
-    BLevel spec = ConvertLevel::WithUses({"########", "#G     #", "#   EE #", "########"}, 1, {});
-    BFixture level(spec);
+    BLevel wanted = ConvertLevel::WithUses({"########", "#G     #", "#   EE #", "########"}, 1, {});
+    BFixture level(wanted);
     level.Toggles().selected = 0;
     Blueprint* b = level.Place({3, 1});
     level.Steps(25); // standing in the exit's cell, deciding in the next step

@@ -15,10 +15,10 @@ namespace vx::test {
 namespace {
 
 BLevel Deploy(std::vector<std::string> tiles, int uses = 1) {
-    BLevel spec = Map(std::move(tiles));
-    spec.controls = "deploy";
-    spec.upgradeCounts = {uses};
-    return spec;
+    BLevel wanted = Map(std::move(tiles));
+    wanted.controls = "deploy";
+    wanted.upgradeCounts = {uses};
+    return wanted;
 }
 
 std::vector<DiscardedBlueprint*> Wrecks(BFixture& level) {

@@ -67,11 +67,11 @@ class ExitOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 // The exit completes; winFailDelay (0.5 s of real time) later the outcome shows.
 TEST_P(ExitOutcomeTest, Exit_lastExitOrLastHope_decidesTheTestWhenTheExitCompletes) {
     const OutcomeCase& c = GetParam();
-    BLevel spec = Map(c.tiles);
-    spec.controls = c.controls;
-    spec.upgradeCounts = {c.uses};
-    spec.maxBlueprints = c.maxBlueprints;
-    BFixture level(spec);
+    BLevel wanted = Map(c.tiles);
+    wanted.controls = c.controls;
+    wanted.upgradeCounts = {c.uses};
+    wanted.maxBlueprints = c.maxBlueprints;
+    BFixture level(wanted);
     level.GetGenerator().blueprintCount = level.GetLevel().monoSpark ? 0 : c.maxBlueprints;
     level.Place({3, 1});
     Exit* exit = nullptr;

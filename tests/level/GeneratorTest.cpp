@@ -18,10 +18,10 @@ namespace {
 const std::vector<std::string> CORRIDOR = {"##############", "#G           #", "##############"};
 
 BLevel Upgrade(int maxBlueprints) {
-    BLevel spec = Map(CORRIDOR);
-    spec.firstBlueprintDelay = 2.5f;
-    spec.maxBlueprints = maxBlueprints;
-    return spec;
+    BLevel wanted = Map(CORRIDOR);
+    wanted.firstBlueprintDelay = 2.5f;
+    wanted.maxBlueprints = maxBlueprints;
+    return wanted;
 }
 
 std::vector<std::uint64_t> StepsOf(const FakeSounds& sounds, std::string_view clip) {
@@ -82,9 +82,9 @@ TEST(Generator, Generator_maxBlueprintsOne_hidesCountAndCreatesNoNewSpark) {
 }
 
 TEST(Generator, Generator_fourWalking_waitsForOneToLeave) {
-    BLevel spec = Upgrade(8);
-    spec.blueprintDelay = 0.1f;
-    BFixture level(spec);
+    BLevel wanted = Upgrade(8);
+    wanted.blueprintDelay = 0.1f;
+    BFixture level(wanted);
     Generator& g = level.GetGenerator();
     level.StepsUntil([&] { return g.atBlueprintLimit; }, 2000);
     ASSERT_TRUE(g.atBlueprintLimit);
@@ -106,11 +106,11 @@ TEST(Generator, Generator_fourWalking_waitsForOneToLeave) {
 }
 
 TEST(Generator, Generator_deployMode_opensOnlyWhenAsked) {
-    BLevel spec = Map(CORRIDOR);
-    spec.controls = "deploy";
-    spec.firstBlueprintDelay = 2.5f;
-    spec.upgradeCounts = {2};
-    BFixture level(spec);
+    BLevel wanted = Map(CORRIDOR);
+    wanted.controls = "deploy";
+    wanted.firstBlueprintDelay = 2.5f;
+    wanted.upgradeCounts = {2};
+    BFixture level(wanted);
     level.Steps(500);
     EXPECT_EQ(level.GetGenerator().blueprintCount, 0);
     EXPECT_FALSE(level.GetGenerator().generatorCount->Object().ActiveSelf());
@@ -123,10 +123,10 @@ TEST(Generator, Generator_deployMode_opensOnlyWhenAsked) {
 }
 
 TEST(Generator, Generator_commandMode_tintsSparkAndOpensOnceAfterFirstDelay) {
-    BLevel spec = Map(CORRIDOR);
-    spec.controls = "command";
-    spec.firstBlueprintDelay = 2.5f;
-    BFixture level(spec);
+    BLevel wanted = Map(CORRIDOR);
+    wanted.controls = "command";
+    wanted.firstBlueprintDelay = 2.5f;
+    BFixture level(wanted);
     Generator& g = level.GetGenerator();
     ASSERT_TRUE(g.spark);
     EXPECT_EQ(g.spark->sprite->color, g.spark->securitySparkColour);
@@ -136,10 +136,10 @@ TEST(Generator, Generator_commandMode_tintsSparkAndOpensOnceAfterFirstDelay) {
 }
 
 TEST(Generator, Generator_discardInDeployMode_sparkFliesBackAtFiveCellsPerSecondThenButtonsReturn) {
-    BLevel spec = Map(CORRIDOR);
-    spec.controls = "deploy";
-    spec.upgradeCounts = {2};
-    BFixture level(spec);
+    BLevel wanted = Map(CORRIDOR);
+    wanted.controls = "deploy";
+    wanted.upgradeCounts = {2};
+    BFixture level(wanted);
     Generator& g = level.GetGenerator();
     Blueprint* b = level.Place({6, 1});
     level.Buttons().Disable(true);
