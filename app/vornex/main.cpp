@@ -14,6 +14,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
+#include "game/level/LevelSceneSource.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     unsigned seed = 0;
     app.add_flag("--headless", headless, "Run without a window (SDL's software renderer, off screen)");
     app.add_option("--scene", scene, "Scene to start in")->capture_default_str();
+    std::string levelFile, asTest;
+    app.add_option("--level", levelFile, "Play this level file (content/levels format)");
+    app.add_option("--as", asTest, "The catalogue test the level file stands in for (default XTests_Primary_Easy_1)");
     app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
@@ -77,7 +81,7 @@ int main(int argc, char** argv) {
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
 
-    if (!engine.Scenes().LoadScene(scene)) return 1;
+    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
     if (headless && frames <= 0) frames = 30;
     backend->Run(engine, frames);
     if (!screenshot.empty() && !backend->Screenshot(screenshot)) return 1;
