@@ -53,5 +53,7 @@ function(vornex_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VORNEX_CONTENT=${PROJECT_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    # The rest of the test environment (no display, no sound card, a throw-away
+    # data folder) is set by tests/support/TestEnvironment.cpp.
+    PROPERTIES ENVIRONMENT "VORNEX_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()

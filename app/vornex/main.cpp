@@ -20,7 +20,10 @@
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlDataFolder.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/world/WorldSystems.h"
 
 namespace {
 /// "1280x720" → width and height; false for anything else.
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "Folder of the save file (default: the platform's own, or $VORNEX_DATA_DIR)");
     std::vector<std::string> renderAudio;
     app.add_option("--render-audio", renderAudio, "Write a sound to a WAV file: NAME OUT.wav")->expected(2);
     CLI11_PARSE(app, argc, argv);
@@ -78,8 +83,11 @@ int main(int argc, char** argv) {
     screen.width = width;
     screen.height = height;
     if (!backend->Open(engine, screen)) return 1;
+    vx::InstallWorldSystems(engine);
+    vx::InstallUi(engine); // after the backend: pointer events follow the frame's input
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
+    if (auto folder = vx::SdlDataFolder::Open(dataDir)) engine.Provide<vx::DataFolder>(std::move(folder));
 
     if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
     if (headless && frames <= 0) frames = 30;
