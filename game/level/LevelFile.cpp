@@ -36,6 +36,11 @@ const std::vector<std::string>& LevelFile::UpgradeKinds() {
     return kinds;
 }
 
+const std::vector<std::string>& LevelFile::UpgradeTemplates() {
+    static const std::vector<std::string> templates = {"prefabs/level/BridgeBlueprint"};
+    return templates;
+}
+
 std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file,
                                          std::vector<std::string>& errors) {
     std::string kindError;
@@ -128,6 +133,7 @@ void LevelFile::Reader::ReadUpgrades() {
         }
     }
     out.levelFields_["upgradeCounts"] = counts;
+    out.levelFields_["upgradeObjects"] = UpgradeTemplates();
     if (const Json* s = Get("special")) ReadSpecial(*s);
 }
 

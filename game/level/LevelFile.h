@@ -50,6 +50,8 @@ public:
     static constexpr const char* TEMPLATE_SCENE = "levels/template/LevelScene.json";
     /// Upgrade index → kind name; 6..9 are the special kinds.
     static const std::vector<std::string>& UpgradeKinds();
+    /// Upgrade index → the kind's template, for the kinds that have one.
+    static const std::vector<std::string>& UpgradeTemplates();
 
     /// Reads and checks a parsed level file; nothing (and `errors` filled) when it is wrong.
     static std::optional<LevelFile> Read(const Json& doc, const std::string& file,
