@@ -77,6 +77,8 @@ bool LevelSceneSource::StartScene(Engine& engine, std::string sceneName, const s
     // first frame, then the level starts again with its test.
     engine.Frame(0);
     temp->currentTest = test;
+    // Until there are menus to come back to, leaving the test returns to it.
+    if (temp->parentScene.empty()) temp->parentScene = sceneName;
     return engine.Scenes().LoadScene(sceneName);
 }
 
