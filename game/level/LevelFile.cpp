@@ -37,7 +37,8 @@ const std::vector<std::string>& LevelFile::UpgradeKinds() {
 }
 
 const std::vector<std::string>& LevelFile::UpgradeTemplates() {
-    static const std::vector<std::string> templates = {"prefabs/level/BridgeBlueprint"};
+    static const std::vector<std::string> templates = {"prefabs/level/BridgeBlueprint",
+                                                                  "prefabs/level/ExplosiveBlueprint"};
     return templates;
 }
 
