@@ -220,6 +220,10 @@ void SoundManager::PlayMenuSound(AudioClipRef clip, bool loop) {
     menu->Play();
 }
 
+void SoundManager::PlayMenuSound(std::string_view clip) {
+    PlayMenuSound(Clip(clip), false);
+}
+
 void SoundManager::PlayMenuSound(std::string_view clip, bool loop) {
     PlayMenuSound(Clip(clip), loop);
 }

@@ -17,12 +17,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/level/LevelSounds.h"
+#include "game/story/MenuSounds.h"
 
 namespace vx {
 
 class SaveData;
 
-class SoundManager : public Component, public LevelSounds {
+class SoundManager : public Component, public LevelSounds, public MenuSounds {
     VX_COMPONENT(SoundManager, Component)
 public:
     /// The class flag "created": set by the first sound manager of the run.
@@ -98,7 +99,8 @@ public:
     void PlaySound(std::string_view clip, float volumeScale = 1) override;
     /// Replaces whatever interface sound plays.
     void PlayMenuSound(AudioClipRef clip, bool loop = false);
-    void PlayMenuSound(std::string_view clip, bool loop = false);
+    void PlayMenuSound(std::string_view clip) override;
+    void PlayMenuSound(std::string_view clip, bool loop);
     /// A one-shot on the menu sound player, over the current interface sound.
     void PlayMenuSoundOverlay(AudioClipRef clip);
     void PlayMenuSoundOverlay(std::string_view clip) override;
