@@ -39,7 +39,8 @@ const std::vector<std::string>& LevelFile::UpgradeKinds() {
 const std::vector<std::string>& LevelFile::UpgradeTemplates() {
     static const std::vector<std::string> templates = {"prefabs/level/BridgeBlueprint",
                                                                   "prefabs/level/ExplosiveBlueprint",
-                                                                  "prefabs/level/HoverBlueprint"};
+                                                                  "prefabs/level/HoverBlueprint",
+                                                                  "prefabs/level/LightBlueprint"};
     return templates;
 }
 
