@@ -78,7 +78,7 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, bool opaque) {
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, {w, h}, opaque, {}, false};
+    textures_[id] = {texture, {w, h}, opaque, {}, {}, false};
     return id;
 }
 
@@ -140,6 +140,48 @@ void SdlRenderDevice::DropVariants(Entry& e) {
     for (Variant& v : e.variants)
         SDL_DestroyTexture(v.texture);
     e.variants.clear();
+    for (Stretch& s : e.stretches)
+        SDL_DestroyTexture(s.texture);
+    e.stretches.clear();
+}
+
+SDL_Texture* SdlRenderDevice::StretchOf(Entry& e, SDL_Texture* picture, const SDL_Rect& src, int width,
+                                        int height) {
+    for (std::size_t i = 0; i < e.stretches.size(); ++i) {
+        const Stretch& s = e.stretches[i];
+        if (s.source == picture && s.width == width && s.height == height && s.srcX == src.x &&
+            s.srcY == src.y && s.srcW == src.w && s.srcH == src.h) {
+            std::rotate(e.stretches.begin(), e.stretches.begin() + i, e.stretches.begin() + i + 1);
+            return e.stretches.front().texture;
+        }
+    }
+    if (e.noVariants) return nullptr;
+    SDL_Renderer* r = canvas_->renderer;
+    SDL_Texture* piece =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (!piece || SDL_SetRenderTarget(r, piece) != 0) {
+        if (piece) SDL_DestroyTexture(piece);
+        e.noVariants = true;
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE); // the piece keeps the picture's alpha
+    SDL_RenderCopy(r, picture, &src, nullptr);
+    SDL_SetRenderTarget(r, previous);
+    const Rect clip = CurrentClip();
+    ApplyClip(Clipped() ? &clip : nullptr);
+    if (e.stretches.size() >= MOST_STRETCHES) {
+        SDL_DestroyTexture(e.stretches.back().texture);
+        e.stretches.pop_back();
+    }
+    e.stretches.insert(e.stretches.begin(),
+                       Stretch{picture, src.x, src.y, src.w, src.h, width, height, piece});
+    return piece;
 }
 
 SDL_Texture* SdlRenderDevice::VariantOf(Entry& e, Uint32Rgb rgb, bool mirrored) {
@@ -224,7 +266,19 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
             if (mirror) src.x = e.size.width - (src.x + src.w), flip &= ~SDL_FLIP_HORIZONTAL;
         }
     }
-    const bool baked = picture != e.texture && alpha == 255;
+    const bool baked = picture != e.texture && alpha == 255; // the variant carries the tint
+    // Scaled copies are the software renderer's slowest: a piece drawn at another size
+    // (the stretched parts of a sliced panel, a zoomed tile) is scaled once, then copied.
+    const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1;
+    const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
+    if (flip == SDL_FLIP_NONE && scaled && pieceW > 0 && pieceH > 0 && pieceW * pieceH <= STRETCH_PIXELS) {
+        if (SDL_Texture* piece = StretchOf(e, picture, src, pieceW, pieceH)) {
+            picture = piece;
+            src = {0, 0, pieceW, pieceH};
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(pieceW),
+                   static_cast<float>(pieceH)};
+        }
+    }
     if (baked)
         SDL_SetTextureColorMod(picture, 255, 255, 255);
     else

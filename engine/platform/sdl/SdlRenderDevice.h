@@ -18,6 +18,7 @@
 
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace vx {
 
@@ -57,12 +58,20 @@ private:
         bool mirrored = false;
         SDL_Texture* texture = nullptr;
     };
+    /// A piece of a picture (or of one of its variants) scaled to a drawn size once.
+    struct Stretch {
+        SDL_Texture* source;
+        int srcX, srcY, srcW, srcH;
+        int width, height;
+        SDL_Texture* texture;
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         PixelSize size;
-        bool opaque = false;           // every pixel fully opaque: drawn without blending
-        std::vector<Variant> variants; // tinted or mirrored copies, made on first need
-        bool noVariants = false;       // the renderer cannot draw into textures
+        bool opaque = false;            // every pixel fully opaque: drawn without blending
+        std::vector<Variant> variants;  // tinted or mirrored copies, made on first need
+        std::vector<Stretch> stretches; // scaled pieces, most recent first
+        bool noVariants = false;        // the renderer cannot draw into textures
     };
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
@@ -72,6 +81,11 @@ private:
     SDL_Texture* VariantOf(Entry& entry, Uint32Rgb rgb, bool mirrored);
     static void DropVariants(Entry& entry);
     static constexpr std::size_t MOST_VARIANTS = 4;
+    /// `src` of `picture` scaled to width × height, made once (the last MOST_STRETCHES
+    /// are kept); nullptr where the renderer cannot draw into textures.
+    SDL_Texture* StretchOf(Entry& entry, SDL_Texture* picture, const SDL_Rect& src, int width, int height);
+    static constexpr std::size_t MOST_STRETCHES = 48;
+    static constexpr int STRETCH_PIXELS = 1 << 20; // larger pieces are scaled each time
 
     std::shared_ptr<SdlCanvas> canvas_;
     std::unordered_map<TextureId, Entry> textures_;
