@@ -40,7 +40,8 @@ const std::vector<std::string>& LevelFile::UpgradeTemplates() {
     static const std::vector<std::string> templates = {"prefabs/level/BridgeBlueprint",
                                                                   "prefabs/level/ExplosiveBlueprint",
                                                                   "prefabs/level/HoverBlueprint",
-                                                                  "prefabs/level/LightBlueprint"};
+                                                                  "prefabs/level/LightBlueprint",
+                                                                  "prefabs/level/MagneticBlueprint"};
     return templates;
 }
 
