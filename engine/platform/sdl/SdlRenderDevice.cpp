@@ -87,14 +87,23 @@ SDL_Texture* SdlRenderDevice::NativeTexture(TextureId texture) const {
     return it == textures_.end() ? nullptr : it->second.texture;
 }
 
+bool SdlRenderDevice::Upload(SDL_Texture* texture, PixelSize size, std::span<const std::uint8_t> rgba) {
+    // Bytes come in RGBA order; textures are kept in the screen's own order (see CreateSvgTexture).
+    std::vector<std::uint8_t> native(rgba.size());
+    if (SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGBA32, rgba.data(), size.width * 4,
+                          SDL_PIXELFORMAT_ARGB8888, native.data(), size.width * 4) != 0)
+        return false;
+    return SDL_UpdateTexture(texture, nullptr, native.data(), size.width * 4) == 0;
+}
+
 TextureId SdlRenderDevice::CreateTexture(PixelSize size, std::span<const std::uint8_t> rgba) {
     if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
         return 0;
     if (rgba.size() != static_cast<std::size_t>(size.width) * size.height * 4) return 0;
-    SDL_Texture* t = SDL_CreateTexture(canvas_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    SDL_Texture* t = SDL_CreateTexture(canvas_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        size.width, size.height);
     if (!t) return 0;
-    SDL_UpdateTexture(t, nullptr, rgba.data(), size.width * 4);
+    Upload(t, size, rgba);
     return Adopt(t, false); // may be updated with transparent pixels later
 }
 
@@ -104,7 +113,7 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
     const PixelSize s = it->second.size;
     if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
     DropVariants(it->second); // made again from the new picture when next needed
-    return SDL_UpdateTexture(it->second.texture, nullptr, rgba.data(), s.width * 4) == 0;
+    return Upload(it->second.texture, s, rgba);
 }
 
 TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) {
@@ -117,8 +126,13 @@ TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size
     if (rw) SDL_RWclose(rw);
     if (!surface) return error = IMG_GetError(), 0;
     const bool opaque = Opaque(surface);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, surface);
+    // Pictures are kept in the screen's own pixel order: the software renderer's fast
+    // copies and blends work only between pictures of the same format.
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
+    if (!native) return error = SDL_GetError(), 0;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, native);
+    SDL_FreeSurface(native);
     if (!t) return error = SDL_GetError(), 0;
     return Adopt(t, opaque);
 }

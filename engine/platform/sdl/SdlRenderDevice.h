@@ -76,6 +76,8 @@ private:
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
+    /// Copies RGBA bytes into a texture kept in the screen's pixel order.
+    static bool Upload(SDL_Texture* texture, PixelSize size, std::span<const std::uint8_t> rgba);
     /// The picture tinted `rgb` and/or mirrored left to right, made once (the last
     /// MOST_VARIANTS are kept); nullptr where the renderer cannot draw into textures.
     SDL_Texture* VariantOf(Entry& entry, Uint32Rgb rgb, bool mirrored);
