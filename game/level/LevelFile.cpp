@@ -41,7 +41,8 @@ const std::vector<std::string>& LevelFile::UpgradeTemplates() {
                                                                   "prefabs/level/ExplosiveBlueprint",
                                                                   "prefabs/level/HoverBlueprint",
                                                                   "prefabs/level/LightBlueprint",
-                                                                  "prefabs/level/MagneticBlueprint"};
+                                                                  "prefabs/level/MagneticBlueprint",
+                                                                  "prefabs/level/TurboBlueprint"};
     return templates;
 }
 

@@ -10,40 +10,16 @@
 namespace vx::test {
 namespace {
 
-struct Decision {
-    Vec2i cell;            // where it decided
-    std::string direction; // the move it started there
-    float speed;
-    bool operator==(const Decision&) const = default;
-    friend void PrintTo(const Decision& d, std::ostream* os) {
-        *os << "(" << d.cell.x << "," << d.cell.y << ") " << d.direction << " " << d.speed;
-    }
-};
-
-/// The first `count` moves of the blueprint, with the cell each started from.
-std::vector<Decision> Moves(BFixture& level, Blueprint& b, std::size_t count) {
-    std::vector<Decision> out;
-    Vec2i from = BFixture::CellOf(b);
-    bool wasMoving = false;
-    for (int i = 0; i < 1000 && out.size() < count; ++i) {
-        if (!b.moving) from = BFixture::CellOf(b);
-        level.Steps(1);
-        if (b.moving && !wasMoving) out.push_back({from, b.currentDirection, b.currentSpeed});
-        wasMoving = b.moving;
-    }
-    return out;
-}
-
 TEST(Magnetic, MagneticBlueprint_underMetalOverAGap_movesAlongItAndFallsWhereItEnds) {
     // Metal from x = 3 to x = 5 above the walkway at y = 3; no floor from x = 3 to x = 6.
     BFixture level(Map({"#########", "###MMM###", "#G      #", "###    ##", "#       #", "#########"}));
     auto* b = PlaceKindAs<MagneticBlueprint>(level, "MagneticBlueprint", {2, 3});
     ASSERT_NE(b, nullptr);
-    const std::vector<Decision> expected = {{{2, 3}, "RIGHT", 2.0f},
-                                            {{3, 3}, "RIGHT", 1.5f},
-                                            {{4, 3}, "RIGHT", 1.5f},
-                                            {{5, 3}, "RIGHT", 1.5f},
-                                            {{6, 3}, "DOWN", 4.0f}};
+    const std::vector<KMove> expected = {{{2, 3}, "RIGHT", 2.0f},
+                                         {{3, 3}, "RIGHT", 1.5f},
+                                         {{4, 3}, "RIGHT", 1.5f},
+                                         {{5, 3}, "RIGHT", 1.5f},
+                                         {{6, 3}, "DOWN", 4.0f}};
     EXPECT_EQ(Moves(level, *b, 5), expected);
     EXPECT_TRUE(b->falling);
 }
@@ -51,7 +27,7 @@ TEST(Magnetic, MagneticBlueprint_underMetalOverAGap_movesAlongItAndFallsWhereItE
 TEST(Magnetic, MagneticBlueprint_underAConveyorWhoseTopRunsRight_isCarriedLeft) {
     BFixture level(Map({"########", "##}}}}##", "#G     #", "########"}));
     auto* b = PlaceKindAs<MagneticBlueprint>(level, "MagneticBlueprint", {4, 1}, "RIGHT");
-    const std::vector<Decision> expected = {
+    const std::vector<KMove> expected = {
         {{4, 1}, "LEFT", 3.5f}, {{3, 1}, "LEFT", 3.5f}, {{2, 1}, "LEFT", 3.5f}};
     EXPECT_EQ(Moves(level, *b, 3), expected);
     EXPECT_EQ(b->facing, "LEFT");
