@@ -253,6 +253,41 @@ TEST_F(OptionsTest, Listeners_sameFunctionOnce_sceneOnesFirst_clearingKeepsThePe
     EXPECT_EQ(log, (std::vector<std::string>{"persistent"}));
 }
 
+TEST_F(OptionsTest, Template_hasBothVolumesAndEveryOption_withTheirDefaults) {
+    auto t = driver->GetEngine().Assets().Load<Template>("prefabs/persistent/OptionsCanvas");
+    ASSERT_TRUE(t);
+    SceneObject* made = t->Instantiate(driver->GetEngine(), nullptr);
+    ASSERT_TRUE(made);
+    auto* panel = made->GetComponent<OptionsCanvas>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->confirmButton && panel->cancelButton && panel->panel && panel->optionsMenuBgLayout);
+    ASSERT_EQ(panel->contents.size(), 1u);
+    ASSERT_EQ(panel->sliders.size(), 2u);
+    EXPECT_NE(panel->sliders[0]->isMusicVolume, panel->sliders[1]->isMusicVolume);
+    for (const Ref<OptionSlider>& s : panel->sliders)
+        EXPECT_FLOAT_EQ(s->defaultValue, 0.8f) << s->OptionName();
+    ASSERT_EQ(panel->toggles.size(), std::size(TOGGLES));
+    for (const ToggleDefault& d : TOGGLES) {
+        int found = 0;
+        for (const Ref<OptionToggle>& o : panel->toggles)
+            if (o->optionName == d.name) {
+                ++found;
+                EXPECT_EQ(o->defaultValue, d.on) << d.name;
+            }
+        EXPECT_EQ(found, 1) << d.name;
+    }
+    panel->ResetToDefault(false);
+    for (const Ref<OptionSlider>& s : panel->sliders)
+        EXPECT_FLOAT_EQ(s->slider->Value(), 0.8f) << "the hidden controls were set up for the reset";
+    panel->OpenMenu();
+    driver->Frames(30);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(panel->contents[0]->ActiveInHierarchy());
+    panel->CancelChanges();
+    driver->Frames(30);
+    EXPECT_FALSE(panel->optionsMenuBgLayout->ActiveSelf());
+}
+
 TEST_F(OptionsTest, LaterCopies_removeThemselves) {
     CreateAll();
     Ref<OptionsCanvas> first(options);
