@@ -37,12 +37,12 @@ const std::vector<std::string>& LevelFile::UpgradeKinds() {
 }
 
 const std::vector<std::string>& LevelFile::UpgradeTemplates() {
-    static const std::vector<std::string> templates = {"prefabs/level/BridgeBlueprint",
-                                                                  "prefabs/level/ExplosiveBlueprint",
-                                                                  "prefabs/level/HoverBlueprint",
-                                                                  "prefabs/level/LightBlueprint",
-                                                                  "prefabs/level/MagneticBlueprint",
-                                                                  "prefabs/level/TurboBlueprint"};
+    static const std::vector<std::string> templates = {
+        "prefabs/level/BridgeBlueprint",    "prefabs/level/ExplosiveBlueprint",
+        "prefabs/level/HoverBlueprint",     "prefabs/level/LightBlueprint",
+        "prefabs/level/MagneticBlueprint",  "prefabs/level/TurboBlueprint",
+        "prefabs/level/Unstable1Blueprint", "prefabs/level/Unstable2Blueprint",
+        "prefabs/level/Unstable3Blueprint", "prefabs/level/Unstable4Blueprint"};
     return templates;
 }
 
