@@ -4,13 +4,15 @@
 #include "engine/world/Sprite.h"
 #include "game/level/Level.h"
 #include "game/ui/BlueprintToggle.h"
+#include "game/ui/ControlsStrip.h"
 
 namespace vx {
 
 VX_REGISTER_COMPONENT(BlueprintToggles)
 
 void BlueprintToggles::Describe(TypeBuilder<BlueprintToggles>& t) {
-    t.Field("countSprites", &BlueprintToggles::countSprites)
+    t.Field("controlsStrip", &BlueprintToggles::controlsStrip)
+        .Field("countSprites", &BlueprintToggles::countSprites)
         .Field("iconHorX", &BlueprintToggles::iconHorX)
         .Field("iconHorY", &BlueprintToggles::iconHorY)
         .Field("countHorX", &BlueprintToggles::countHorX)
@@ -47,6 +49,7 @@ void BlueprintToggles::Refresh() {
 void BlueprintToggles::ResetPositions() {
     for (const Ref<BlueprintToggle>& t : toggles)
         if (BlueprintToggle* toggle = t.Get()) toggle->SetPosition();
+    if (ControlsStrip* strip = controlsStrip.Get()) strip->SetSize();
 }
 
 } // namespace vx

@@ -13,11 +13,13 @@
 namespace vx {
 
 class BlueprintToggle;
+class ControlsStrip;
 class Sprite;
 
 class BlueprintToggles : public Component, public UpgradeToggleBar {
     VX_COMPONENT(BlueprintToggles, Component)
 public:
+    Ref<ControlsStrip> controlsStrip;                                   // the strip behind the bar
     std::vector<std::shared_ptr<const Sprite>> countSprites;            // n shows n; the last serves for more
     float iconHorX = 0, iconHorY = 0, countHorX = 0, countHorY = 0;     // landscape
     float iconVertX = 0, iconVertY = 0, countVertX = 0, countVertY = 0; // portrait
@@ -30,6 +32,7 @@ public:
 
     int BlueprintSelected() const override;
     void Refresh() override;
+    /// Re-places every toggle for the screen's orientation, then re-sizes the strip.
     void ResetPositions() override;
 
     static void Describe(TypeBuilder<BlueprintToggles>& t);

@@ -13,6 +13,7 @@
 #include "game/level/Level.h"
 #include "game/ui/BlueprintToggle.h"
 #include "game/ui/BlueprintToggles.h"
+#include "game/ui/ControlsStrip.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace vx::test {
@@ -61,6 +62,13 @@ TEST(BlueprintTogglesTemplate, OnALevel_showsCountsAndStatesAndSelectsByTap) {
     EXPECT_EQ(toggles->BlueprintSelected(), 0);
     EXPECT_EQ(bridge.iconAnimator->CurrentStateName(), "Selected");
     EXPECT_TRUE(bridge.glowImage->Object().ActiveSelf());
+
+    // Turned to portrait: the strip takes its portrait height.
+    auto* strip = made->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(strip->Rect().height, 176);
+    engine.GetInput().SetScreenSize(1080, 1920);
+    toggles->ResetPositions();
+    EXPECT_FLOAT_EQ(strip->Rect().height, 196);
 }
 
 } // namespace
