@@ -118,6 +118,7 @@ void LevelFile::Reader::ReadControls() {
     if (!s || !s->is_number_integer() || s->get<int>() < 1 || s->get<int>() > 4)
         return Error("securityCommands", "command controls need a whole number from 1 to 4");
     out.levelFields_["securityCommands"] = *s;
+    out.levelFields_["securityBlueprintObject"] = "prefabs/level/SecurityBlueprint";
 }
 
 void LevelFile::Reader::ReadUpgrades() {

@@ -1,0 +1,14 @@
+#include "game/level/JumpReady.h"
+
+#include "engine/world/Animator.h"
+#include "game/level/SecurityBlueprint.h"
+
+namespace vx {
+
+VX_REGISTER_STATE_CALLBACK(JumpReady)
+
+void JumpReady::OnStateExit(Animator& animator, const AnimatorStateInfo&, int) const {
+    if (auto* blueprint = animator.Object().GetComponent<SecurityBlueprint>()) blueprint->DoJump();
+}
+
+} // namespace vx
