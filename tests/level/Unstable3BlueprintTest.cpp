@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/level/Elevator.h"
 #include "game/level/Exit.h"
 #include "game/level/Unstable3Blueprint.h"
 #include "tests/level/fixtures/k_Kinds.h"
@@ -27,6 +28,19 @@ TEST(Unstable3, Unstable3Blueprint_onAConveyor_walksAtItsOwnPace) {
     const std::vector<KMove> expected = {
         {{2, 2}, "RIGHT", 2.0f}, {{3, 2}, "RIGHT", 2.0f}, {{4, 2}, "RIGHT", 2.0f}};
     EXPECT_EQ(Moves(level, *b, 3), expected);
+}
+
+TEST(Unstable3, Unstable3Blueprint_onAFreeElevator_walksAcrossItWithoutRiding) {
+    // An elevator at (3, 1) in a gap of the floor, its track running up to (3, 3).
+    BFixture level(Map({"#######", "#G    #", "#     #", "###L###", "#######"},
+                       {".......", "...=...", "...=...", "...=...", "......."}));
+    Blueprint* b = PlaceKind(level, "Unstable3Blueprint", {2, 2});
+    const std::vector<KMove> expected = {
+        {{2, 2}, "RIGHT", 2.0f}, {{3, 2}, "RIGHT", 2.0f}, {{4, 2}, "RIGHT", 2.0f}};
+    EXPECT_EQ(Moves(level, *b, 3), expected);
+    ASSERT_EQ(level.Elevators().size(), 1u);
+    EXPECT_FALSE(level.Elevators().front()->used);
+    EXPECT_EQ(BFixture::CellOf(*level.Elevators().front()), Vec2i(3, 1));
 }
 
 TEST(Unstable3, Unstable3Blueprint_fallIntoWater_noSplashAndALandingAtFullVolume) {
