@@ -42,6 +42,16 @@ bool IsPath(const std::string& level) {
     return level.find('/') != std::string::npos || level.ends_with(".json");
 }
 
+/// A relative level path as given, else beside the content folder (replays name
+/// "content/levels/…" from the repository's top) or inside it.
+std::string ResolveLevelFile(const std::string& level, const std::filesystem::path& contentRoot) {
+    const std::filesystem::path given(level);
+    if (given.is_absolute() || std::filesystem::is_regular_file(given) || contentRoot.empty()) return level;
+    for (const auto& base : {contentRoot.parent_path(), contentRoot})
+        if (std::filesystem::is_regular_file(base / given)) return (base / given).string();
+    return level;
+}
+
 /// Stand-ins for the screens and bar a level lacks, so that the run can see its outcome.
 void CompleteLevel(Level& level, World& world) {
     SceneObject& root = level.Object();
@@ -133,9 +143,10 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
         std::make_unique<DataFolder>(o.dataDir.empty() ? fresh->path : std::filesystem::path(o.dataDir)));
 
     const bool file = IsPath(o.level);
-    if (file && !std::filesystem::is_regular_file(o.level))
+    const std::string levelFile = file ? ResolveLevelFile(o.level, o.contentRoot) : std::string();
+    if (file && !std::filesystem::is_regular_file(levelFile))
         return error = o.level + ": no such level file", std::nullopt;
-    if (!LevelSceneSource::StartScene(engine, file ? "" : o.level, file ? o.level : "", o.asTest)) {
+    if (!LevelSceneSource::StartScene(engine, file ? "" : o.level, levelFile, o.asTest)) {
         for (const std::string& m : engine.Log().Messages())
             error += (error.empty() ? "" : "\n") + m;
         if (error.empty()) error = o.level + ": the level did not load";
@@ -200,7 +211,7 @@ std::vector<std::filesystem::path> SolutionFiles(const std::vector<std::string>&
             continue;
         }
         std::vector<std::filesystem::path> inside;
-        for (const auto& e : std::filesystem::directory_iterator(p))
+        for (const auto& e : std::filesystem::recursive_directory_iterator(p))
             if (e.path().extension() == ".json") inside.push_back(e.path());
         std::sort(inside.begin(), inside.end());
         files.insert(files.end(), inside.begin(), inside.end());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <memory>
 
@@ -77,7 +79,10 @@ TEST_P(DialogueBoxScreenshotTest, OpenChoice_showsPortraitTextAndBothButtonsOnSc
     const Color corner = backend.PixelAt(static_cast<int>(face.x + face.width * 0.5f),
                                          static_cast<int>(height - (face.y + face.height * 0.08f)));
     EXPECT_GT(corner.a, 0.9f);
-    const std::string file = "dialogue_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    // Written beside the test run, never into the source tree, for a person to look at.
+    const std::string file = (std::filesystem::temp_directory_path() / ("vornex-dialogue_" + std::to_string(width) + "x" +
+                                                                       std::to_string(height) + ".png"))
+                                 .string();
     EXPECT_TRUE(backend.Screenshot(file));
 }
 

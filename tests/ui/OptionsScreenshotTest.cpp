@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -81,7 +83,10 @@ TEST_P(OptionsScreenshotTest, Open_showsEverySliderToggleAndBothButtonsOnScreen)
         ExpectOnScreen(*t, width, height);
     ExpectOnScreen(*panel->confirmButton, width, height);
     ExpectOnScreen(*panel->cancelButton, width, height);
-    const std::string file = "options_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    // Written beside the test run, never into the source tree, for a person to look at.
+    const std::string file = (std::filesystem::temp_directory_path() / ("vornex-options_" + std::to_string(width) + "x" +
+                                                                       std::to_string(height) + ".png"))
+                                 .string();
     EXPECT_TRUE(backend.Screenshot(file));
 }
 
