@@ -19,17 +19,17 @@ std::string ChildPlace(const std::string& parentPath, const std::string& name) {
 }
 } // namespace
 
-std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceScope& scope,
+std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& description, ReferenceScope& scope,
                                                   const std::string& parentPath) {
-    if (!spec.is_object()) {
+    if (!description.is_object()) {
         Error(parentPath.empty() ? "(top)" : parentPath, "an object must be described by a JSON object");
         return nullptr;
     }
     std::string name = "Object";
-    if (auto n = spec.find("name"); n != spec.end() && n->is_string()) name = n->get<std::string>();
+    if (auto n = description.find("name"); n != description.end() && n->is_string()) name = n->get<std::string>();
     std::string place = ChildPlace(parentPath, name);
 
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = description.begin(); it != description.end(); ++it) {
         bool known = false;
         for (auto k : OBJECT_KEYS)
             known = known || it.key() == k;
@@ -37,25 +37,25 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceSco
     }
 
     std::unique_ptr<SceneObject> object;
-    if (spec.contains("template")) {
-        object = FromTemplate(spec, place);
+    if (description.contains("template")) {
+        object = FromTemplate(description, place);
         if (!object) return nullptr;
-        if (!spec.contains("name")) place = ChildPlace(parentPath, object->name);
+        if (!description.contains("name")) place = ChildPlace(parentPath, object->name);
     } else {
-        if (spec.contains("overrides")) Error(place, "\"overrides\" needs a \"template\"");
+        if (description.contains("overrides")) Error(place, "\"overrides\" needs a \"template\"");
         object = engine_.GetWorld().CreateDetached(name);
     }
-    ReadProperties(*object, spec, place);
+    ReadProperties(*object, description, place);
 
-    if (auto comps = spec.find("components"); comps != spec.end()) {
+    if (auto comps = description.find("components"); comps != description.end()) {
         if (!comps->is_array())
             Error(place, "\"components\" must be an array");
         else
             for (const Json& c : *comps)
                 AddComponent(*object, c, scope, place);
     }
-    if (auto ov = spec.find("overrides"); ov != spec.end()) ApplyOverrides(*object, *ov, scope, place);
-    if (auto children = spec.find("children"); children != spec.end()) {
+    if (auto ov = description.find("overrides"); ov != description.end()) ApplyOverrides(*object, *ov, scope, place);
+    if (auto children = description.find("children"); children != description.end()) {
         if (!children->is_array())
             Error(place, "\"children\" must be an array");
         else
@@ -70,8 +70,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& spec, ReferenceSco
     return object;
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::FromTemplate(const Json& spec, const std::string& place) {
-    const Json& t = spec["template"];
+std::unique_ptr<SceneObject> ObjectBuilder::FromTemplate(const Json& description, const std::string& place) {
+    const Json& t = description["template"];
     if (!t.is_string()) {
         Error(place, "\"template\" must be a content path");
         return nullptr;
@@ -88,44 +88,44 @@ std::unique_ptr<SceneObject> ObjectBuilder::FromTemplate(const Json& spec, const
     return tpl->Build(engine_, errors_, depth_ + 1);
 }
 
-void ObjectBuilder::ReadProperties(SceneObject& o, const Json& spec, const std::string& place) {
+void ObjectBuilder::ReadProperties(SceneObject& o, const Json& description, const std::string& place) {
     FieldReader r(engine_.Assets(), errors_, nullptr, file_ + ": " + place);
-    if (auto v = spec.find("name"); v != spec.end())
+    if (auto v = description.find("name"); v != description.end())
         FieldCodec<std::string>::Read(*v, o.name, r.Sub(": name"));
-    if (auto v = spec.find("tag"); v != spec.end()) FieldCodec<std::string>::Read(*v, o.tag, r.Sub(": tag"));
-    if (auto v = spec.find("layer"); v != spec.end()) FieldCodec<int>::Read(*v, o.layer, r.Sub(": layer"));
-    if (auto v = spec.find("position"); v != spec.end())
+    if (auto v = description.find("tag"); v != description.end()) FieldCodec<std::string>::Read(*v, o.tag, r.Sub(": tag"));
+    if (auto v = description.find("layer"); v != description.end()) FieldCodec<int>::Read(*v, o.layer, r.Sub(": layer"));
+    if (auto v = description.find("position"); v != description.end())
         FieldCodec<Vec3>::Read(*v, o.transform.localPosition, r.Sub(": position"));
-    if (auto v = spec.find("rotation"); v != spec.end())
+    if (auto v = description.find("rotation"); v != description.end())
         FieldCodec<float>::Read(*v, o.transform.localRotation, r.Sub(": rotation"));
-    if (auto v = spec.find("scale"); v != spec.end()) {
+    if (auto v = description.find("scale"); v != description.end()) {
         if (v->is_number())
             o.transform.localScale = {v->get<float>(), v->get<float>()};
         else
             FieldCodec<Vec2>::Read(*v, o.transform.localScale, r.Sub(": scale"));
     }
-    if (auto v = spec.find("active"); v != spec.end()) {
+    if (auto v = description.find("active"); v != description.end()) {
         bool active = true;
         FieldCodec<bool>::Read(*v, active, r.Sub(": active"));
         o.SetActive(active);
     }
 }
 
-void ObjectBuilder::AddComponent(SceneObject& o, const Json& spec, ReferenceScope& scope,
+void ObjectBuilder::AddComponent(SceneObject& o, const Json& description, ReferenceScope& scope,
                                  const std::string& place) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
         Error(place, "a component needs a \"type\"");
         return;
     }
-    const std::string typeName = spec["type"].get<std::string>();
+    const std::string typeName = description["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
     if (!type) return Error(place, "unknown component type \"" + typeName + "\"");
     if (!type->factory)
         return Error(place, "component type \"" + typeName + "\" cannot be created on its own");
     Component* c = o.AddComponent(*type);
     FieldReader r(engine_.Assets(), errors_, &scope, file_ + ": " + place + ": " + typeName);
-    ReadDeclaredFields(c, type->AllFields(), spec, r, {"type", "enabled"});
-    if (auto e = spec.find("enabled"); e != spec.end()) {
+    ReadDeclaredFields(c, type->AllFields(), description, r, {"type", "enabled"});
+    if (auto e = description.find("enabled"); e != description.end()) {
         bool enabled = true;
         FieldCodec<bool>::Read(*e, enabled, r.Sub(".enabled"));
         c->SetEnabled(enabled);

@@ -33,13 +33,13 @@ public:
         : engine_(engine), file_(std::move(file)), errors_(errors), depth_(depth) {}
 
     /// One object and its children; references are deferred into `scope`.
-    std::unique_ptr<SceneObject> Build(const Json& spec, ReferenceScope& scope,
+    std::unique_ptr<SceneObject> Build(const Json& description, ReferenceScope& scope,
                                        const std::string& parentPath);
 
 private:
-    std::unique_ptr<SceneObject> FromTemplate(const Json& spec, const std::string& place);
-    void ReadProperties(SceneObject& object, const Json& spec, const std::string& place);
-    void AddComponent(SceneObject& object, const Json& spec, ReferenceScope& scope, const std::string& place);
+    std::unique_ptr<SceneObject> FromTemplate(const Json& description, const std::string& place);
+    void ReadProperties(SceneObject& object, const Json& description, const std::string& place);
+    void AddComponent(SceneObject& object, const Json& description, ReferenceScope& scope, const std::string& place);
     void ApplyOverrides(SceneObject& root, const Json& overrides, ReferenceScope& scope,
                         const std::string& place);
     void Error(const std::string& place, const std::string& reason) {

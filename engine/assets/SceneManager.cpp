@@ -60,8 +60,8 @@ bool SceneManager::Build(const std::string& name, std::vector<std::unique_ptr<Sc
         return nullptr;
     });
     ObjectBuilder builder(engine_, file, errors);
-    for (const Json& spec : *objects)
-        if (auto root = builder.Build(spec, scope, "")) roots.push_back(std::move(root));
+    for (const Json& description : *objects)
+        if (auto root = builder.Build(description, scope, "")) roots.push_back(std::move(root));
     scope.Resolve(errors);
     return errors.empty();
 }

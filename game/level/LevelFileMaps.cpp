@@ -175,12 +175,12 @@ void LevelFile::Reader::PlaceSymbols(const std::vector<std::string>& rows,
             const bool elevator = c == 'L';
             if (elevator && (terrainRows.empty() || terrainRows[static_cast<std::size_t>(r)][i] != '='))
                 Error(place, "an elevator must stand on a track cell ('=' in \"terrain\")");
-            Json spec = {
+            Json description = {
                 {"template", s->path},
                 {"name", BaseName(s->path) + "_" + std::to_string(cell.x) + "_" + std::to_string(cell.y)},
                 {"position", {cell.x, cell.y}}};
-            if (!s->overrides.empty()) spec["overrides"] = s->overrides;
-            (elevator ? out.terrainObjects_ : objects).push_back(std::move(spec));
+            if (!s->overrides.empty()) description["overrides"] = s->overrides;
+            (elevator ? out.terrainObjects_ : objects).push_back(std::move(description));
         }
         mapRows.push_back(row);
     }
@@ -224,36 +224,36 @@ void LevelFile::Reader::ReadObjects() {
             Error(place, "give either \"type\" (a component) or \"template\"");
             continue;
         }
-        Json spec = {{"position", {cell.x, cell.y}}};
+        Json description = {{"position", {cell.x, cell.y}}};
         if (o.contains("template")) {
             if (!o["template"].is_string())
                 Error(place + ".template", "expected a content path");
             else
-                spec["template"] = o["template"];
-            if (o.contains("overrides")) spec["overrides"] = o["overrides"];
+                description["template"] = o["template"];
+            if (o.contains("overrides")) description["overrides"] = o["overrides"];
             if (o.contains("fields") || o.contains("size"))
                 Error(place, "\"fields\" and \"size\" go with \"type\"");
         } else {
-            AddComponentObject(o, place, spec);
+            AddComponentObject(o, place, description);
         }
-        const std::string base = spec.contains("template") ? BaseName(spec["template"].get<std::string>())
+        const std::string base = description.contains("template") ? BaseName(description["template"].get<std::string>())
                                  : o["type"].is_string()   ? o["type"].get<std::string>()
                                                            : "Object";
-        spec["name"] = o.contains("name") && o["name"].is_string()
+        description["name"] = o.contains("name") && o["name"].is_string()
                            ? o["name"].get<std::string>()
                            : base + "_" + std::to_string(cell.x) + "_" + std::to_string(cell.y);
-        out.tileObjects_.push_back(std::move(spec));
+        out.tileObjects_.push_back(std::move(description));
     }
 }
 
-void LevelFile::Reader::AddComponentObject(const Json& o, const std::string& place, Json& spec) {
+void LevelFile::Reader::AddComponentObject(const Json& o, const std::string& place, Json& description) {
     const Json& type = o["type"];
     if (!type.is_string() || !TypeRegistry::Instance().Find(type.get<std::string>()))
         return Error(place + ".type", "not a component class: " + type.dump());
     Json component = o.contains("fields") ? o["fields"] : Json::object();
     if (!component.is_object()) return Error(place + ".fields", "expected an object of fields");
     component["type"] = type;
-    spec["components"] = Json::array({component});
+    description["components"] = Json::array({component});
     if (!o.contains("size")) return;
     const Json& size = o["size"];
     if (!size.is_array() || size.size() != 2 || !size[0].is_number() || !size[1].is_number() ||
@@ -262,7 +262,7 @@ void LevelFile::Reader::AddComponentObject(const Json& o, const std::string& pla
     if (!TypeRegistry::Instance().Find("BoxCollider2D"))
         return Error(place + ".size", "an area needs 2D colliders, which this build lacks");
     const double w = size[0].get<double>(), h = size[1].get<double>();
-    spec["components"].push_back(
+    description["components"].push_back(
         {{"type", "BoxCollider2D"}, {"size", {w, h}}, {"offset", {w / 2, h / 2}}, {"isTrigger", true}});
 }
 

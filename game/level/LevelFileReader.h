@@ -55,7 +55,7 @@ private:
     void PlaceSymbols(const std::vector<std::string>& rows, const std::vector<LevelSymbol>& symbols,
                       const char* key, Json& layout, std::vector<Json>& objects, int& generators);
     bool CellInside(const Json& cell, const std::string& place, Vec2i& out);
-    void AddComponentObject(const Json& object, const std::string& place, Json& spec);
+    void AddComponentObject(const Json& object, const std::string& place, Json& description);
 };
 
 } // namespace vx

@@ -63,15 +63,15 @@ Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) cons
 
     // Terrain first: it is one of the tile map's children, which grow below.
     Json& terrainChildren = Children(*terrain);
-    for (const Json& spec : terrainObjects_)
-        terrainChildren.push_back(spec);
+    for (const Json& description : terrainObjects_)
+        terrainChildren.push_back(description);
     Json& tileChildren = Children(*tiles);
-    for (Json spec : tileObjects_) {
-        if (spec.contains("template") && spec["template"] == "prefabs/level/Generator" &&
+    for (Json description : tileObjects_) {
+        if (description.contains("template") && description["template"] == "prefabs/level/Generator" &&
             !generatorFields_.empty())
             for (auto it = generatorFields_.begin(); it != generatorFields_.end(); ++it)
-                spec["overrides"][""]["Generator"][it.key()] = *it;
-        tileChildren.push_back(std::move(spec));
+                description["overrides"][""]["Generator"][it.key()] = *it;
+        tileChildren.push_back(std::move(description));
     }
     FrameCamera(scene["objects"]);
     return scene;
