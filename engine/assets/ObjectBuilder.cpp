@@ -26,7 +26,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& description, Refer
         return nullptr;
     }
     std::string name = "Object";
-    if (auto n = description.find("name"); n != description.end() && n->is_string()) name = n->get<std::string>();
+    if (auto n = description.find("name"); n != description.end() && n->is_string())
+        name = n->get<std::string>();
     std::string place = ChildPlace(parentPath, name);
 
     for (auto it = description.begin(); it != description.end(); ++it) {
@@ -54,7 +55,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const Json& description, Refer
             for (const Json& c : *comps)
                 AddComponent(*object, c, scope, place);
     }
-    if (auto ov = description.find("overrides"); ov != description.end()) ApplyOverrides(*object, *ov, scope, place);
+    if (auto ov = description.find("overrides"); ov != description.end())
+        ApplyOverrides(*object, *ov, scope, place);
     if (auto children = description.find("children"); children != description.end()) {
         if (!children->is_array())
             Error(place, "\"children\" must be an array");
@@ -92,8 +94,10 @@ void ObjectBuilder::ReadProperties(SceneObject& o, const Json& description, cons
     FieldReader r(engine_.Assets(), errors_, nullptr, file_ + ": " + place);
     if (auto v = description.find("name"); v != description.end())
         FieldCodec<std::string>::Read(*v, o.name, r.Sub(": name"));
-    if (auto v = description.find("tag"); v != description.end()) FieldCodec<std::string>::Read(*v, o.tag, r.Sub(": tag"));
-    if (auto v = description.find("layer"); v != description.end()) FieldCodec<int>::Read(*v, o.layer, r.Sub(": layer"));
+    if (auto v = description.find("tag"); v != description.end())
+        FieldCodec<std::string>::Read(*v, o.tag, r.Sub(": tag"));
+    if (auto v = description.find("layer"); v != description.end())
+        FieldCodec<int>::Read(*v, o.layer, r.Sub(": layer"));
     if (auto v = description.find("position"); v != description.end())
         FieldCodec<Vec3>::Read(*v, o.transform.localPosition, r.Sub(": position"));
     if (auto v = description.find("rotation"); v != description.end())

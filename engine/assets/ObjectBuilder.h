@@ -39,7 +39,8 @@ public:
 private:
     std::unique_ptr<SceneObject> FromTemplate(const Json& description, const std::string& place);
     void ReadProperties(SceneObject& object, const Json& description, const std::string& place);
-    void AddComponent(SceneObject& object, const Json& description, ReferenceScope& scope, const std::string& place);
+    void AddComponent(SceneObject& object, const Json& description, ReferenceScope& scope,
+                      const std::string& place);
     void ApplyOverrides(SceneObject& root, const Json& overrides, ReferenceScope& scope,
                         const std::string& place);
     void Error(const std::string& place, const std::string& reason) {
