@@ -80,6 +80,18 @@ bool Component::IsInvoking(std::string_view operation) const {
     return GetEngine().GetScheduler().IsInvoking(*this, operation);
 }
 
+bool Component::KeepFirstCopy() {
+    World& world = object_->GetWorld();
+    bool& created = ClassFlag("created");
+    if (created) {
+        world.Remove(object_);
+        return false;
+    }
+    world.KeepAcrossLoads(object_);
+    created = true;
+    return true;
+}
+
 bool& Component::ClassFlag(std::string_view flag) const {
     return GetEngine().ClassFlag(Type().name + "." + std::string(flag));
 }

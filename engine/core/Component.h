@@ -87,6 +87,11 @@ public:
     /// A flag shared by every instance of this component's class within one engine
     /// (the "created" flags of persistent objects). Starts false.
     bool& ClassFlag(std::string_view flag) const;
+    /// The rule of the objects that live for the whole run: the first copy of this
+    /// class keeps its object across scene loads and sets the class's "created" flag;
+    /// a later copy (one that came with another scene) removes its object. True for
+    /// the copy that stays.
+    bool KeepFirstCopy();
 
 private:
     friend class World;

@@ -34,14 +34,7 @@ bool& OptionsCanvas::Created(Engine& engine) {
 }
 
 void OptionsCanvas::Awake() {
-    Engine& engine = GetEngine();
-    World& world = engine.GetWorld();
-    if (Created(engine)) {
-        world.Remove(&Object());
-        return;
-    }
-    world.KeepAcrossLoads(&Object());
-    Created(engine) = true;
+    if (!KeepFirstCopy()) return;
     SetUp();
 }
 

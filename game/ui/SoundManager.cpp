@@ -100,14 +100,9 @@ bool& SoundManager::Created(Engine& engine) {
 }
 
 void SoundManager::Awake() {
+    if (!KeepFirstCopy()) return;
     Engine& engine = GetEngine();
     World& world = engine.GetWorld();
-    if (Created(engine)) {
-        world.Remove(&Object());
-        return;
-    }
-    world.KeepAcrossLoads(&Object());
-    Created(engine) = true;
     for (AudioSource* player : {menuSoundPlayer.Get(), musicPlayer.Get()})
         if (player) player->ignoreListenerPause = player->ignoreListenerVolume = true;
     if (SceneObject* data = world.FindWithTag("GameData")) saveData = data->GetComponent<SaveData>();

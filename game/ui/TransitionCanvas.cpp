@@ -29,14 +29,9 @@ bool& TransitionCanvas::Created(Engine& engine) {
 }
 
 void TransitionCanvas::Awake() {
+    if (!KeepFirstCopy()) return;
     Engine& engine = GetEngine();
     World& world = engine.GetWorld();
-    if (Created(engine)) {
-        world.Remove(&Object());
-        return;
-    }
-    world.KeepAcrossLoads(&Object());
-    Created(engine) = true;
     if (SceneObject* icon = loadingIcon.Get()) loadingText = icon->GetComponentInChildren<Text>(true);
     if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
     optionsCanvas = world.FindWithTag("OptionsCanvas");
