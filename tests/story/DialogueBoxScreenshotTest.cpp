@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/story/DialogueBox.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace vx::test {
 namespace {
@@ -25,15 +26,8 @@ namespace {
 class DialogueBoxScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void Draw(int width, int height) {
-        EngineConfig config;
-        const char* content = std::getenv("VORNEX_CONTENT");
-        config.contentRoot = content ? content : FindContentRoot(nullptr);
-        config.screenWidth = width, config.screenHeight = height;
-        engine = std::make_unique<Engine>(config);
-        BackendConfig screen;
-        screen.width = width, screen.height = height;
-        ASSERT_TRUE(backend.Open(*engine, screen));
-        InstallUi(*engine);
+        engine = OpenHeadlessScreen(backend, width, height);
+        ASSERT_NE(engine, nullptr);
         ASSERT_TRUE(engine->Scenes().LoadScene("PanelTest"));
         backend.Run(*engine, 1);
         box = engine->GetWorld().FindComponent<DialogueBox>();
@@ -80,9 +74,10 @@ TEST_P(DialogueBoxScreenshotTest, OpenChoice_showsPortraitTextAndBothButtonsOnSc
                                          static_cast<int>(height - (face.y + face.height * 0.08f)));
     EXPECT_GT(corner.a, 0.9f);
     // Written beside the test run, never into the source tree, for a person to look at.
-    const std::string file = (std::filesystem::temp_directory_path() / ("vornex-dialogue_" + std::to_string(width) + "x" +
-                                                                       std::to_string(height) + ".png"))
-                                 .string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() /
+         ("vornex-dialogue_" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+            .string();
     EXPECT_TRUE(backend.Screenshot(file));
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/OptionSlider.h"
 #include "game/ui/OptionToggle.h"
 #include "game/ui/OptionsCanvas.h"
+#include "tests/support/HeadlessScreen.h"
 
 namespace vx::test {
 namespace {
@@ -28,15 +29,8 @@ namespace {
 class OptionsScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void Draw(int width, int height) {
-        EngineConfig config;
-        const char* content = std::getenv("VORNEX_CONTENT");
-        config.contentRoot = content ? content : FindContentRoot(nullptr);
-        config.screenWidth = width, config.screenHeight = height;
-        engine = std::make_unique<Engine>(config);
-        BackendConfig screen;
-        screen.width = width, screen.height = height;
-        ASSERT_TRUE(backend.Open(*engine, screen));
-        InstallUi(*engine);
+        engine = OpenHeadlessScreen(backend, width, height);
+        ASSERT_NE(engine, nullptr);
         engine->Scenes().AddSource([](const std::string& name, std::string& file, std::string& error) {
             std::optional<Json> none;
             if (name != "OptionsShot") return none;
@@ -84,9 +78,10 @@ TEST_P(OptionsScreenshotTest, Open_showsEverySliderToggleAndBothButtonsOnScreen)
     ExpectOnScreen(*panel->confirmButton, width, height);
     ExpectOnScreen(*panel->cancelButton, width, height);
     // Written beside the test run, never into the source tree, for a person to look at.
-    const std::string file = (std::filesystem::temp_directory_path() / ("vornex-options_" + std::to_string(width) + "x" +
-                                                                       std::to_string(height) + ".png"))
-                                 .string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() /
+         ("vornex-options_" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+            .string();
     EXPECT_TRUE(backend.Screenshot(file));
 }
 
