@@ -68,17 +68,18 @@ bool LevelSceneSource::StartScene(Engine& engine, std::string sceneName, const s
         InstallFile(engine, asTest, levelFile);
         sceneName = asTest;
     }
-    if (!engine.Scenes().LoadScene(sceneName)) return false;
+    // The boot scene brings the objects that live for the whole run; their set-up
+    // finishes on the first frame. Then the start scene comes as if a test button
+    // had chosen it.
+    if (!engine.Scenes().LoadScene(BOOT_SCENE)) return false;
+    engine.Frame(0);
     auto* temp = engine.GetWorld().FindComponent<TempData>();
     auto* tests = engine.GetWorld().FindComponent<TestData>();
-    const Test* test = tests ? tests->GetTest(sceneName) : nullptr;
-    if (!temp || !test || temp->currentTest) return true;
-    // The game data came with the scene and stays; its set-up finishes on the
-    // first frame, then the level starts again with its test.
-    engine.Frame(0);
-    temp->currentTest = test;
-    // Until there are menus to come back to, leaving the test returns to it.
-    if (temp->parentScene.empty()) temp->parentScene = sceneName;
+    if (const Test* test = tests ? tests->GetTest(sceneName) : nullptr; temp && test && !temp->currentTest) {
+        temp->currentTest = test;
+        // Until there are menus to come back to, leaving the test returns to it.
+        if (temp->parentScene.empty()) temp->parentScene = sceneName;
+    }
     return engine.Scenes().LoadScene(sceneName);
 }
 

@@ -30,12 +30,14 @@ public:
     /// line, each naming `shown`), when the file or the template scene is wrong.
     static std::optional<Json> BuildScene(AssetLibrary& assets, const std::filesystem::path& file,
                                           const std::string& shown, std::string& error);
+    /// The first scene of every run: the objects that live for the whole run.
+    static constexpr const char* BOOT_SCENE = "Boot";
     /// A start from the command line (`vornex --scene NAME`, `--level FILE [--as
     /// TEST]`): installs the source, makes `asTest` (default
-    /// "XTests_Primary_Easy_1") stand for `levelFile` when one is given, and loads
-    /// the scene. When the scene is a catalogue test and no test is current, the
-    /// test is made current as a test button would, and the scene is loaded again
-    /// so that the level starts with it. False when the scene does not load.
+    /// "XTests_Primary_Easy_1") stand for `levelFile` when one is given, loads the
+    /// boot scene and then the scene. When the scene is a catalogue test, it is
+    /// made the current test first, as a test button would. False when either
+    /// scene does not load.
     static bool StartScene(Engine& engine, std::string sceneName, const std::string& levelFile = "",
                            std::string asTest = "");
     /// Whether a scene name may name a level file.
