@@ -216,7 +216,9 @@ protected:
             Tap(Box()->middleButton);
             if (HasFailure()) return;
         }
-        if (win->ButtonsShown()) ASSERT_TRUE(RunUntil([&] { return !Box()->Object().ActiveSelf(); }));
+        if (win->ButtonsShown()) {
+            ASSERT_TRUE(RunUntil([&] { return !Box()->Object().ActiveSelf(); }));
+        }
     }
 
     std::unique_ptr<HeadlessDriver> driver;
