@@ -6,6 +6,7 @@
 #include "game/level/Level.h"
 #include "game/progress/SaveData.h"
 #include "game/ui/ExitTestButton.h"
+#include "game/ui/FailResetButton.h"
 #include "game/ui/Gear.h"
 #include "game/ui/SoundManager.h"
 
@@ -31,6 +32,8 @@ void MenuCanvas::Awake() {
     if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
     level = Object().GetComponentInParent<Level>(true);
     gear = Object().GetComponentInChildren<Gear>(true);
+    if (!failResetButton)
+        if (FailResetButton* b = Object().GetComponentInChildren<FailResetButton>(true)) failResetButton = &b->Object();
 }
 
 void MenuCanvas::Start() {

@@ -29,7 +29,7 @@ public:
     static constexpr const char* BASIC_TRAINING_FLAG = "BasicTrainingDone";
 
     // Scene values.
-    Ref<SceneObject> failResetButton;           // the fail-reset button, shown by the fail form
+    Ref<SceneObject> failResetButton;           // shown by the fail form; unset: the FailResetButton below
     Ref<SceneObject> failResetForm;             // the prompt that holds it (may be the button itself)
     std::vector<Ref<SceneObject>> gearMenuOnly; // hidden in the fail form: the cancel button, the title
     bool openOnStart = false;                   // a showcase scene: opens itself before the first frame

@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BackDuringTurnTest,
 
 // A test that can no longer be won opens the menu in its fail form: no gear,
 // no Back and no title, only the prompt with the fail-reset button, on screen
-// and under the finger, and the fail sound; the level stays out of focus.
+// and under the finger, and the fail sound; the level stays out of focus. A
+// tap on the button reloads the test.
 TEST_F(MenuCanvasTest, LostTest_opensTheFailForm_withOnlyTheFailResetButton) {
     Load();
     level->monoSpark = true; // deploy mode with no upgrades left: nothing can reach an exit
@@ -125,6 +126,9 @@ TEST_F(MenuCanvasTest, LostTest_opensTheFailForm_withOnlyTheFailResetButton) {
     while (top && top != &button)
         top = top->Parent();
     EXPECT_EQ(top, &button) << "something covers the fail-reset button";
+
+    Tap("FailForm/FailResetButton");
+    EXPECT_TRUE(overlay->Transitioning()) << "the test is reloaded";
 }
 
 } // namespace
