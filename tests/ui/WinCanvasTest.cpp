@@ -4,11 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "game/story/TrustMeter.h"
 #include "tests/ui/WinCanvasFixture.h"
 
 namespace vx::test {
 
 VX_REGISTER_COMPONENT(WinTestSounds)
+
+/// Stands in for the office's trust display.
+class WinTestMeter : public Component, public TrustMeter {
+    VX_COMPONENT(WinTestMeter, Component)
+public:
+    std::vector<std::string> calls;
+    void SetupTrust(const std::string& character) override { calls.push_back("SetupTrust " + character); }
+    void UpdateTrust() override { calls.push_back("UpdateTrust"); }
+};
+VX_REGISTER_COMPONENT(WinTestMeter)
 
 namespace {
 
@@ -98,6 +109,23 @@ TEST_F(WinCanvasTest, FirstWin_reward3_from12_counts13_14_15_atSixthsOfASecond_t
     EXPECT_EQ(sounds->Times("music", "musMenu").back(), sounds->Times("menu", "testWin")[0]);
     EXPECT_TRUE(overlay->loadingIcon->ActiveSelf()) << "the saving indicator comes with the dialogue";
     EXPECT_EQ(overlay->loadingText->GetText(), "Saving");
+}
+
+TEST_F(WinCanvasTest, TrustOnly_noCountUp_theHiddenMeterIsShownWithTheDialogueAndFillsUp) {
+    Enter("Training__Basic_2"); // no security, trust of "Z"
+    ASSERT_TRUE(win->possibleUnlock);
+    // The meter as set-up leaves it: created below the screen and hidden.
+    SceneObject* meterObject = driver->GetWorld().CreateObject("TrustMeter", &win->Object());
+    auto* meter = meterObject->AddComponent<WinTestMeter>();
+    meterObject->SetActive(false);
+    win->trustDisplay = meterObject;
+    Win();
+    driver->Frames(10);
+    EXPECT_FALSE(meterObject->ActiveSelf()) << "hidden while the title types";
+    RunToDialogue();
+    EXPECT_EQ(sounds->Count("overlay", "progressSecurityIncrease"), 0);
+    EXPECT_TRUE(meterObject->ActiveSelf());
+    EXPECT_EQ(meter->calls, std::vector<std::string>{"UpdateTrust"});
 }
 
 TEST_F(WinCanvasTest, SecondWin_noCountUpAndNoUnlocks_theDialogueThenTheButtons) {
