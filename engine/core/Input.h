@@ -24,6 +24,9 @@ public:
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
+    /// How far the mouse wheel turned this frame, in notches: above 0 away from
+    /// the player (up), below 0 towards them; 0 without a wheel.
+    float ScrollWheel() const { return scrollWheel_; }
     /// Whether the platform turns touches into mouse events as well (the game switches it off).
     bool SimulateMouseWithTouches() const { return simulateMouse_; }
     void SetSimulateMouseWithTouches(bool on) { simulateMouse_ = on; }
@@ -31,10 +34,12 @@ public:
     // For the platform backends and test drivers.
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void SetScreenSize(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
+    void SetScrollWheel(float notches) { scrollWheel_ = notches; }
 
 private:
     std::vector<Touch> touches_;
     int screenWidth_ = 1280, screenHeight_ = 720;
+    float scrollWheel_ = 0;
     bool simulateMouse_ = true;
 };
 

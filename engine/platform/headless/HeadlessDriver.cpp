@@ -18,6 +18,8 @@ HeadlessDriver::HeadlessDriver(Options options) : options_(std::move(options)) {
 void HeadlessDriver::Frame() {
     engine_->GetInput().SetTouches(std::move(pendingTouches_));
     pendingTouches_.clear();
+    engine_->GetInput().SetScrollWheel(pendingWheel_);
+    pendingWheel_ = 0;
     engine_->Frame(options_.frameSeconds);
     keyboard_->BeginFrame();
 }

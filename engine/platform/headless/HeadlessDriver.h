@@ -44,6 +44,8 @@ public:
 
     /// Touches that the next frame's input will report.
     void SetTouches(std::vector<Touch> touches) { pendingTouches_ = std::move(touches); }
+    /// Mouse-wheel notches that the next frame's input will report.
+    void SetScrollWheel(float notches) { pendingWheel_ = notches; }
     /// The engine's keyboard: Press and Release keys before a frame; what went down
     /// or up is forgotten after the frame that reported it.
     Keyboard& Keys() { return *keyboard_; }
@@ -52,6 +54,7 @@ private:
     Options options_;
     std::unique_ptr<Engine> engine_;
     std::vector<Touch> pendingTouches_;
+    float pendingWheel_ = 0;
     Keyboard* keyboard_ = nullptr; // owned by the engine
 };
 

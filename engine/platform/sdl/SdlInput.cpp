@@ -62,6 +62,7 @@ constexpr int MOUSE_FINGER = 0;
 } // namespace
 
 void SdlInput::BeginFrame() {
+    wheel_ = 0;
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Touch& t = it->second.touch;
         if (t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED) {
@@ -140,6 +141,12 @@ bool SdlInput::Handle(const SDL_Event& e, PixelSize screen, float pixelsPerPoint
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         Up(MOUSE_FINGER, mouseAt(e.button.x, e.button.y));
         return true;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+        const float notches = static_cast<float>(e.wheel.y);
+        wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+        return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

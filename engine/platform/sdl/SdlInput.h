@@ -6,7 +6,8 @@
 // A frame's phases: a finger that goes down is BEGAN; one that was down before
 // and moves is MOVED, else STATIONARY; one that lifts is ENDED, and is gone the
 // frame after. A finger that goes down and lifts within one frame is reported
-// BEGAN in that frame and ENDED in the next, so that no tap is lost. When the
+// BEGAN in that frame and ENDED in the next, so that no tap is lost. The mouse
+// wheel's notches are summed over the frame. When the
 // window loses the focus every finger is CANCELED.
 
 #include <map>
@@ -33,7 +34,10 @@ public:
     void CancelAll();
     /// This frame's touches, by finger id.
     std::vector<Touch> Touches() const;
-    void Publish(Input& input) const { input.SetTouches(Touches()); }
+    void Publish(Input& input) const {
+        input.SetTouches(Touches());
+        input.SetScrollWheel(wheel_);
+    }
 
 private:
     struct Finger {
@@ -47,6 +51,7 @@ private:
 
     std::map<int, Finger> fingers_;                             // by engine finger id
     std::map<std::pair<long long, long long>, int> sdlFingers_; // (touch device, finger) → engine id
+    float wheel_ = 0;                                           // notches turned this frame
 };
 
 } // namespace vx
