@@ -9,14 +9,15 @@ namespace vx {
 
 namespace {
 
-constexpr std::array<const char*, 9> KINDS = {"select", "touch", "deploy",      "discard", "command",
-                                              "pause",  "step",  "fastForward", "zoom"};
+constexpr std::array<const char*, 10> KINDS = {"select", "touch", "deploy",      "discard", "command",
+                                               "pause",  "step",  "fastForward", "zoom",    "press"};
 
 bool ValueFits(const std::string& kind, const Json& v) {
     if (kind == "touch") return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
     if (kind == "select" || kind == "deploy" || kind == "command")
         return v.is_number_integer() && v.get<int>() >= 0;
     if (kind == "fastForward") return v.is_boolean();
+    if (kind == "press") return v.is_string() && !v.get<std::string>().empty();
     return v.is_boolean() && v.get<bool>();
 }
 

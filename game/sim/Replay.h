@@ -4,8 +4,10 @@
 //   ] }
 // Actions: "select" (upgrade index), "touch" ([x, y] world point), "deploy"
 // (upgrade index), "discard" (true), "command" (command index), "pause" (true),
-// "step" (true), "fastForward" (true or false), "zoom" (true). Each is applied at
-// the start of its frame, in file order.
+// "step" (true), "fastForward" (true: held down, false: let go), "zoom" (true),
+// "press" (the name of a control on the screen, e.g. "NextButton"). Each is
+// applied at the start of its frame, in file order, as touches on the screen: a
+// tap is down in that frame and up in the next, so a control acts one frame later.
 
 #include <cstdint>
 #include <optional>

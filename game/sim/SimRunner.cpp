@@ -13,15 +13,32 @@
 #include "game/level/Generator.h"
 #include "game/level/Level.h"
 #include "game/level/LevelSceneSource.h"
+#include "game/level/SecurityBlueprint.h"
 #include "game/sim/Replay.h"
 #include "game/sim/SimObserver.h"
+#include "game/sim/SimFingers.h"
 #include "game/sim/SimScreens.h"
+#include "game/ui/BlueprintButton.h"
+#include "game/ui/BlueprintButtons.h"
+#include "game/ui/BlueprintToggle.h"
+#include "game/ui/BlueprintToggles.h"
+#include "game/ui/CommandButton.h"
+#include "game/ui/CommandButtons.h"
+#include "game/ui/MenuCanvas.h"
+#include "game/ui/TransitionCanvas.h"
+#include "game/ui/WinCanvas.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/platform/sdl/SdlText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/DiscardButton.h"
 
 namespace vx {
 
 namespace {
 
 constexpr double FRAME_SECONDS = 0.02;
+constexpr int SCREEN_WIDTH = 1920, SCREEN_HEIGHT = 1080;
 
 /// A data folder that lives as long as the run.
 struct TemporaryFolder {
@@ -69,52 +86,100 @@ void CompleteLevel(Level& level, World& world) {
     }
 }
 
+/// The replay's hands: every action is a touch on the screen where a player
+/// would put a finger (a control of the level's UI, or a point of the play
+/// field), so it goes through the same input path and rules as a player's.
+/// Levels without the on-screen control an action needs (test scenes) get the
+/// stand-in's way where there is one, else the action is refused.
 struct Controls {
     HeadlessDriver& driver;
-    Level& level;
-    bool paused = false, stepping = false;
+    Ref<Level> level;
+    SimFingers fingers;
 
-    void Pause(bool on) {
-        Time& t = driver.GetEngine().GetTime();
-        paused = on;
-        t.SetTimeScale(on ? 0 : 1);
-        t.SetFixedDeltaTime(on ? 0 : Time::DEFAULT_STEP);
-        if (Generator* g = level.generator.Get()) on ? g->ShowSettleMarkers() : g->HideSettleMarkers();
+    bool TapControl(const SceneObject* control, const char* what, std::string& error) {
+        Vec2 at;
+        if (!control || !SimFingers::ScreenCentre(*control, at))
+            return error = std::string("the level has no ") + what + " to press", false;
+        fingers.Tap(at);
+        return true;
     }
+    /// The first active UI control of that name in the scene, front-most canvas last.
+    SceneObject* Named(const std::string& name) const {
+        SceneObject* found = nullptr;
+        for (RectTransform* r : driver.GetWorld().FindComponents<RectTransform>())
+            if (r->Object().name == name && r->Object().ActiveInHierarchy()) found = &r->Object();
+        return found;
+    }
+    template <class Bar, class Item>
+    const SceneObject* Item_(const Ref<SceneObject>& barObject, std::vector<Ref<Item>> Bar::*items,
+                             int Item::*index, int wanted) const {
+        const Bar* bar = barObject ? barObject->GetComponent<Bar>() : nullptr;
+        if (!bar) return nullptr;
+        for (const Ref<Item>& item : bar->*items)
+            if (item && (*item).*index == wanted) return &item->Object();
+        return nullptr;
+    }
+
     /// Applies one action; false with `error` set when it cannot be carried out.
     bool Apply(const ReplayAction& a, std::string& error) {
-        Time& t = driver.GetEngine().GetTime();
+        Level* l = level.Get();
+        if (!l) return error = "the level is gone", false;
+        const std::string label = a.kind + " " + a.value.dump();
         if (a.kind == "select") {
-            if (auto* bar =
-                    level.blueprintToggles ? level.blueprintToggles->GetComponent<SimToggles>() : nullptr)
-                bar->selected = a.value.get<int>();
-        } else if (a.kind == "touch") {
-            if (!level.mainCamera) return error = "the level has no main camera to touch through", false;
-            const Vec3 s =
-                level.mainCamera->WorldToScreenPoint({a.value[0].get<float>(), a.value[1].get<float>(), 0});
-            driver.SetTouches({Touch{0, TouchPhase::BEGAN, {s.x, s.y}, {}}});
-        } else if (a.kind == "deploy") {
-            level.DoMonoSpawn(a.value.get<int>());
-        } else if (a.kind == "discard") {
-            if (Generator* g = level.generator.Get())
-                for (const Ref<Blueprint>& b : g->activeBlueprints)
-                    if (b) b->SetDiscard();
-        } else if (a.kind == "pause") {
-            Pause(!paused);
-        } else if (a.kind == "step") {
-            if (paused) t.SetTimeScale(1), t.SetFixedDeltaTime(Time::DEFAULT_STEP), stepping = true;
-        } else if (a.kind == "fastForward") {
-            if (!paused) t.SetTimeScale(a.value.get<bool>() ? level.fastForwardMult : 1);
-        } else if (a.kind == "command") {
-            return error = "command buttons are not part of this build", false;
+            const int i = a.value.get<int>();
+            if (auto* sim = l->blueprintToggles ? l->blueprintToggles->GetComponent<SimToggles>() : nullptr)
+                return sim->selected = i, true;
+            return TapControl(Item_(l->blueprintToggles, &BlueprintToggles::toggles, &BlueprintToggle::upgradeIndex, i),
+                              ("upgrade toggle for " + label).c_str(), error);
         }
-        return true; // "zoom" changes nothing the simulation sees
+        if (a.kind == "touch") {
+            if (!l->mainCamera) return error = "the level has no main camera to touch through", false;
+            const Vec3 s = l->mainCamera->WorldToScreenPoint({a.value[0].get<float>(), a.value[1].get<float>(), 0});
+            fingers.Tap({s.x, s.y});
+            return true;
+        }
+        if (a.kind == "deploy")
+            return TapControl(Item_(l->blueprintButtons, &BlueprintButtons::buttons, &BlueprintButton::blueprintIndex,
+                                    a.value.get<int>()),
+                              ("deploy button for " + label).c_str(), error);
+        if (a.kind == "discard") {
+            const auto* bar = l->blueprintButtons ? l->blueprintButtons->GetComponent<BlueprintButtons>() : nullptr;
+            const SceneObject* button = bar && bar->discardButton ? &bar->discardButton->Object() : nullptr;
+            return TapControl(button ? button : l->discardButton.Get(), "discard button", error);
+        }
+        if (a.kind == "command") {
+            const int i = a.value.get<int>();
+            if (i < 0 || i >= l->securityCommands)
+                return error = "command " + std::to_string(i) + " is not offered by this level", false;
+            if (!l->commandButtons || !l->commandButtons->GetComponent<CommandButtons>()) {
+                // No command bar (a test scene): the security blueprint takes the command as from its button.
+                SceneObject* g = l->generator ? &l->generator->Object() : nullptr;
+                if (auto* b = g ? g->GetComponentInChildren<SecurityBlueprint>() : nullptr) b->SetCommand(i);
+                return true;
+            }
+            return TapControl(Item_(l->commandButtons, &CommandButtons::commands, &CommandButton::commandIndex, i),
+                              ("command button for " + label).c_str(), error);
+        }
+        if (a.kind == "pause") return TapControl(l->pauseButton.Get(), "pause button", error);
+        if (a.kind == "step") return TapControl(l->speedUpButton.Get(), "step button", error);
+        if (a.kind == "zoom") return TapControl(l->zoomButton.Get(), "zoom button", error);
+        if (a.kind == "fastForward") {
+            if (!a.value.get<bool>()) return fingers.Release("fastForward"), true;
+            Vec2 at;
+            if (!l->speedUpButton || !SimFingers::ScreenCentre(*l->speedUpButton, at))
+                return error = "the level has no fast-forward button to hold", false;
+            fingers.Hold("fastForward", at);
+            return true;
+        }
+        if (a.kind == "press") {
+            const std::string name = a.value.get<std::string>();
+            if (SceneObject* control = Named(name)) return TapControl(control, name.c_str(), error);
+            return error = "nothing named \"" + name + "\" is on the screen to press", false;
+        }
+        return error = "unknown action " + a.kind, false;
     }
-    void AfterFrame() {
-        if (!stepping) return;
-        stepping = false;
-        Pause(true);
-    }
+    /// The touches of the coming frame.
+    void BeforeFrame() { driver.SetTouches(fingers.NextFrame()); }
 };
 
 } // namespace
@@ -125,7 +190,7 @@ std::string SimResult::SummaryLine() const {
     std::ostringstream line;
     line << R"({"outcome": ")" << outcome << R"(", "frames": )" << frames << R"(, "steps": )" << steps
          << R"(, "gameSeconds": )" << seconds << R"(, "released": )" << released << R"(, "exitsClosed": )"
-         << exitsClosed << R"(, "exits": )" << exits << "}";
+         << exitsClosed << R"(, "exits": )" << exits << R"(, "scene": ")" << scene << R"("})";
     return line.str();
 }
 
@@ -135,8 +200,12 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     d.contentRoot = o.contentRoot;
     d.seed = o.seed ? *o.seed : (replay ? replay->seed : 1u);
     d.frameSeconds = FRAME_SECONDS;
+    d.width = SCREEN_WIDTH, d.height = SCREEN_HEIGHT;
     HeadlessDriver driver(d);
     Engine& engine = driver.GetEngine();
+    // The controls are pressed where they are drawn: the UI and its text are laid out as in the game.
+    InstallSdlText(engine);
+    InstallUi(engine);
     std::optional<TemporaryFolder> fresh;
     if (o.dataDir.empty()) fresh.emplace();
     engine.Provide(
@@ -156,31 +225,65 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     if (!level) return error = o.level + ": the scene has no level", std::nullopt;
     CompleteLevel(*level, engine.GetWorld());
     auto* observer = engine.AddSystem(std::make_unique<SimObserver>(*level, out, o.trace));
-    auto* win = level->winCanvas->GetComponent<SimWinScreen>();
-    auto* fail = level->Object().GetComponentInChildren<SimFailMenu>(true);
+    Ref<SimWinScreen> simWin = level->winCanvas->GetComponent<SimWinScreen>();
+    Ref<SimFailMenu> simFail = level->Object().GetComponentInChildren<SimFailMenu>(true);
+    Ref<SceneObject> winObject = level->winCanvas;
+    Ref<MenuCanvas> menu = level->Object().GetComponentInChildren<MenuCanvas>(true);
+    Ref<TransitionCanvas> transition =
+        level->transitionCanvas ? level->transitionCanvas->GetComponent<TransitionCanvas>() : nullptr;
+    if (WinCanvas* screen = winObject ? winObject->GetComponent<WinCanvas>() : nullptr)
+        screen->onUnlockAnnounced = [&engine, out](const Unlockable& u) {
+            if (out)
+                *out << R"({"event": "unlock", "frame": )" << engine.GetTime().FrameCount() << R"(, "name": ")"
+                     << u.name << R"("})" << "\n";
+        };
 
-    Controls controls{driver, *level};
+    Controls controls{driver, level};
     std::size_t next = 0;
     SimResult r;
     const Time& time = engine.GetTime();
     const double start = time.TimeSinceStart();
+    std::string scene = engine.Scenes().ActiveSceneName();
+    auto decided = [&] {
+        if ((simWin && simWin->shown) || (!simWin && winObject && winObject->ActiveInHierarchy())) return "win";
+        if ((simFail && simFail->opened) ||
+            (menu && menu->failResetButton && menu->failResetButton->ActiveInHierarchy() &&
+             menu->Object().ActiveInHierarchy()))
+            return "fail";
+        return "undecided";
+    };
+    auto actionsLeft = [&] { return replay && next < replay->actions.size(); };
     for (long frame = 0;; ++frame) {
-        if (win && win->shown)
-            r.outcome = "win";
-        else if (fail && fail->opened)
-            r.outcome = "fail";
-        if (r.outcome != "undecided" || time.TimeSinceStart() - start >= o.maxSeconds) break;
+        if (r.outcome == "undecided" && (r.outcome = decided()) != "undecided") {
+            observer->LevelEvent(engine, r.outcome.c_str());
+            r.gameSeconds = time.TimeSinceStart() - start;
+            r.steps = static_cast<long>(time.StepCount());
+        }
+        // After the outcome the replay may go on (the win screen's buttons); the run
+        // ends once its last action is done and no scene change is under way.
+        const bool settled = !actionsLeft() && !(transition && transition->Transitioning());
+        if (r.outcome != "undecided" && settled) break;
+        if (r.outcome == "undecided" && time.TimeSinceStart() - start >= o.maxSeconds) break;
         // Game time stands still while the level is covered or paused: real time bounds the run too.
         if (static_cast<double>(frame) * FRAME_SECONDS >= 2 * o.maxSeconds + 10) break;
-        while (replay && next < replay->actions.size() && replay->actions[next].frame <= frame)
+        while (actionsLeft() && replay->actions[next].frame <= frame)
             if (!controls.Apply(replay->actions[next++], error)) return std::nullopt;
+        controls.BeforeFrame();
         driver.Frame();
-        controls.AfterFrame();
         ++r.frames;
+        if (engine.Scenes().ActiveSceneName() != scene) {
+            scene = engine.Scenes().ActiveSceneName();
+            if (out)
+                *out << R"({"event": "scene", "frame": )" << time.FrameCount() << R"(, "name": ")" << scene
+                     << R"("})" << "\n";
+            controls.level = engine.GetWorld().FindComponent<Level>();
+        }
     }
-    if (r.outcome != "undecided") observer->LevelEvent(engine, r.outcome.c_str());
-    r.steps = static_cast<long>(time.StepCount());
-    r.gameSeconds = time.TimeSinceStart() - start;
+    if (r.outcome == "undecided") {
+        r.gameSeconds = time.TimeSinceStart() - start;
+        r.steps = static_cast<long>(time.StepCount());
+    }
+    r.scene = scene;
     r.released = observer->Released();
     r.exitsClosed = observer->ExitsClosed();
     r.exits = observer->Exits();

@@ -1,9 +1,12 @@
 #pragma once
 // The headless level runner behind vornex-sim: runs one level scene in the
 // headless driver at 0.02 s of real time per frame, applies a replay's actions
-// through the level's own input paths, reports events as JSON lines and ends
-// with a summary line once the win screen is reached, the fail menu opens or
-// the time limit of game time has passed. Verify runs solution replays.
+// as touches on the level's own controls, reports events as JSON lines (and the
+// win screen's unlock announcements and scene changes) and ends with a summary
+// line once the win screen is reached, the fail menu opens or the time limit of
+// game time has passed; a replay with actions left after the outcome goes on
+// (pressing the win screen's buttons) until its last action is done and no
+// scene change is under way. Verify runs solution replays.
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +35,7 @@ struct SimResult {
     long frames = 0, steps = 0;
     double gameSeconds = 0;
     int released = 0, exitsClosed = 0, exits = 0;
+    std::string scene; // the scene at the end (the replay may leave the level through the win screen)
     std::string SummaryLine() const;
 };
 

@@ -71,7 +71,7 @@ TEST(SimRunner_main, aLevelFile_reportsReleaseExitWinAndTheSummary) {
     EXPECT_NE(text.find(R"({"event": "exit")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"({"event": "win")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"({"outcome": "win", )"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"("released": 1, "exitsClosed": 1, "exits": 1})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("released": 1, "exitsClosed": 1, "exits": 1, "scene": "XTests_Primary_Easy_1"})"), std::string::npos) << text;
     o.expect = "fail";
     EXPECT_EQ(SimRunner::Main(o, out, err), 1);
     o.level = (files.Root() / "levels/none.json").string();
