@@ -97,7 +97,8 @@ TEST_P(BarsScreenshotTest, CommandBar_withTheSecurityBlueprintOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BarsScreenshotTest,
-                         testing::Values(std::pair{1920, 1080}, std::pair{1080, 1920}));
+                         testing::Values(std::pair{1920, 1080}, std::pair{1080, 1920}, std::pair{1080, 2400},
+                                         std::pair{2400, 1080}));
 
 } // namespace
 } // namespace vx::test
