@@ -148,6 +148,22 @@ TEST_F(BlueprintButtonsTest, CountTwo_discardScrapsTheDeployedBlueprintAndTheBar
     EXPECT_EQ(ButtonOf(0).countImage->GetSprite(), bar->countSprites[1]);
 }
 
+TEST_F(BlueprintButtonsTest, CountsPastTheSprites_showTheLastAndNegativeOnesTheFirst) {
+    run = std::make_unique<BarLevel>(DeployLevel(1, 0, 2));
+    ASSERT_TRUE(run->Loaded());
+    run->GetLevel().upgradeCounts = {12, -3, 10, 9}; // before the buttons' first frame
+    run->Frames(2);
+    bar = run->Find<BlueprintButtons>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->countSprites.size(), 11u);
+    EXPECT_EQ(ButtonOf(0).countImage->GetSprite(), bar->countSprites[10]);
+    EXPECT_EQ(ButtonOf(1).countImage->GetSprite(), bar->countSprites[0]);
+    EXPECT_EQ(ButtonOf(2).countImage->GetSprite(), bar->countSprites[10]);
+    EXPECT_EQ(ButtonOf(3).countImage->GetSprite(), bar->countSprites[9]);
+    EXPECT_FALSE(Live(1)); // a negative count is nothing to deploy
+    EXPECT_TRUE(ButtonOf(1).zero);
+}
+
 TEST_F(BlueprintButtonsTest, DiscardWithNothingOut_isIgnoredWithoutSound) {
     Open(2, 0, 8);
     bar->DisableDiscard(false); // as if a deployment were under way
