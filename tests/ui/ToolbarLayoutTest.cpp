@@ -53,13 +53,13 @@ TEST(ToolbarLayout, LeftHandedSwitch_movesToolbarStripsAndEndButtons) {
     EXPECT_FLOAT_EQ(strip->OffsetMin().x, 0);
     auto* menuRect = s.menuButton->rect.Get();
     EXPECT_EQ(menuRect->AnchorMin(), Vec2(1, 1));
-    EXPECT_EQ(menuRect->AnchoredPosition(), Vec2(-90, -90));
-    EXPECT_EQ(s.menuButton->icon->OffsetMin(), Vec2(30, 30));
-    EXPECT_EQ(s.menuButton->icon->OffsetMax(), Vec2(-34, -34));
+    EXPECT_EQ(menuRect->AnchoredPosition(), Vec2(-92, -92));
+    EXPECT_EQ(s.menuButton->icon->OffsetMin(), Vec2(26, 26));
+    EXPECT_EQ(s.menuButton->icon->OffsetMax(), Vec2(-30, -30));
     EXPECT_EQ(s.help->rect->AnchorMin(), Vec2(1, 0));
-    EXPECT_EQ(s.help->rect->AnchoredPosition(), Vec2(-90, 90));
-    EXPECT_EQ(s.help->icon->OffsetMin(), Vec2(30, 34));
-    EXPECT_EQ(s.help->icon->OffsetMax(), Vec2(-34, -30));
+    EXPECT_EQ(s.help->rect->AnchoredPosition(), Vec2(-92, 92));
+    EXPECT_EQ(s.help->icon->OffsetMin(), Vec2(26, 30));
+    EXPECT_EQ(s.help->icon->OffsetMax(), Vec2(-30, -26));
     EXPECT_TRUE(s.help->verticalEnds[0]->ActiveSelf());
     EXPECT_FALSE(s.help->horizontalEnds[0]->ActiveSelf());
 
@@ -73,11 +73,11 @@ TEST(ToolbarLayout, LeftHandedSwitch_movesToolbarStripsAndEndButtons) {
     EXPECT_FLOAT_EQ(strip->OffsetMax().x, 0);
     EXPECT_FLOAT_EQ(strip->Rect().height, stripHeight); // only its ends move
     EXPECT_EQ(menuRect->AnchorMin(), Vec2(0, 1));
-    EXPECT_EQ(menuRect->AnchoredPosition(), Vec2(90, -90));
-    EXPECT_EQ(s.menuButton->icon->OffsetMin(), Vec2(34, 30));
-    EXPECT_EQ(s.menuButton->icon->OffsetMax(), Vec2(-30, -34));
-    EXPECT_EQ(s.help->icon->OffsetMin(), Vec2(34, 34));
-    EXPECT_EQ(s.help->icon->OffsetMax(), Vec2(-30, -30));
+    EXPECT_EQ(menuRect->AnchoredPosition(), Vec2(92, -92));
+    EXPECT_EQ(s.menuButton->icon->OffsetMin(), Vec2(30, 26));
+    EXPECT_EQ(s.menuButton->icon->OffsetMax(), Vec2(-26, -30));
+    EXPECT_EQ(s.help->icon->OffsetMin(), Vec2(30, 30));
+    EXPECT_EQ(s.help->icon->OffsetMax(), Vec2(-26, -26));
     EXPECT_GT(ToolbarScene::Centre(s.pause->Object()).y, ToolbarScene::Centre(s.zoom->Object()).y);
 
     // The device turns: the row along the top, reversed, end buttons swapped.
