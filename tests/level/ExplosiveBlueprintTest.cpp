@@ -151,5 +151,19 @@ TEST(Explosive, ExplodeFadeCompleted_onAnEffectWithoutExplosiveBlueprint_removes
     EXPECT_TRUE(made->PendingRemoval());
 }
 
+TEST(Explosive, Explosion_effectLeftByABreak_staysForItsFadeThenRemovesItself) {
+    BFixture level(Map({"#######", "#     #", "#G    #", "#######"}));
+    BreakableObject(level, {3, 2}); // above the cell where it explodes
+    auto* b = PlaceKindAs<ExplosiveBlueprint>(level, "ExplosiveBlueprint", {2, 1});
+    ASSERT_NE(b, nullptr);
+    level.StepsUntil([&] { return !EffectCells(level).empty(); }, 200);
+    ASSERT_EQ(EffectCells(level), std::vector<Vec2i>{Vec2i(3, 2)});
+    const Ref<Explosion> effect(level.GetEngine().GetWorld().FindComponents<Explosion>().front());
+    level.Steps(15); // five frames at 12 per second: about 21 steps
+    EXPECT_TRUE(effect);
+    level.Steps(10);
+    EXPECT_FALSE(effect);
+}
+
 } // namespace
 } // namespace vx::test
