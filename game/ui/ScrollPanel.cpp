@@ -138,20 +138,16 @@ void ScrollPanel::OnTouchDown(Touch touch) {
 }
 
 Routine ScrollPanel::TouchDrag() {
-    while (true) {
-        if (!dragging || Halted()) {
-            dragging = false;
-            co_return;
-        }
+    while (dragging && !Halted()) {
         co_await NextFrame();
+        // A stop that came while waiting (a menu opened, the whole level shown)
+        // holds before the finger is read: the camera never moves under it.
+        if (!dragging || Halted()) break;
 
         const std::vector<Touch>& touches = GetEngine().GetInput().Touches();
         const auto it = std::find_if(touches.begin(), touches.end(),
                                      [this](const Touch& t) { return t.fingerId == scrollTouchId; });
-        if (it == touches.end()) { // no longer reported: the drag ends without a glide
-            dragging = false;
-            co_return;
-        }
+        if (it == touches.end()) break; // no longer reported: the drag ends without a glide
         const Touch touch = *it;
         if (touch.phase == TouchPhase::MOVED) {
             difference = oldMousePosition - WorldPointUnder(touch.position);
@@ -166,6 +162,7 @@ Routine ScrollPanel::TouchDrag() {
             co_return;
         }
     }
+    dragging = false;
 }
 
 Routine ScrollPanel::TaperDrag() {
