@@ -331,5 +331,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The tick loops on the blueprint's own source until the explosion, which stops
+// it and goes through the sound manager instead.
+TEST(Kinds, ExplosiveBlueprint_explosion_stopsTheTickOnItsOwnSource) {
+    BFixture level(Map({"########", "#G     #", "########"}));
+    SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
+    auto* sounds = manager->AddComponent<NamedClipSounds>();
+    level.GetLevel().soundManager = manager;
+    Blueprint* b = PlaceKind(level, "ExplosiveBlueprint", {2, 1});
+    ASSERT_NE(b, nullptr);
+    const Ref<AudioSource> source(b->soundPlayer.Get());
+    ASSERT_TRUE(source);
+    level.StepsUntil([&] { return source->IsPlaying(); }, 100);
+    ASSERT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip()->Name(), "blueprintExplodeTick");
+    EXPECT_TRUE(source->loop);
+    level.StepsUntil([&] { return !sounds->oneShots.empty(); }, 100);
+    EXPECT_EQ(sounds->oneShots, std::vector<std::string>{"blueprintExplode"});
+    ASSERT_TRUE(source); // still fading
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 } // namespace
 } // namespace vx::test
