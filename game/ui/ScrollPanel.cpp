@@ -40,9 +40,19 @@ void ScrollPanel::Awake() {
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     mainCamera = Camera::Main(world);
     level = Object().GetComponentInParent<Level>(true);
+    TakeLevelBounds();
+}
+
+void ScrollPanel::TakeLevelBounds() {
     const Level* l = level.Get();
     levelBounds = l && l->tiles ? l->tiles->GetCellBounds() : CellBounds{};
     SizeToLevel();
+}
+
+void ScrollPanel::EnsureLevelBounds() {
+    // A panel created before the tile map (an earlier sibling) found no cells
+    // yet: it takes them the first time they are needed.
+    if (levelBounds.Empty()) TakeLevelBounds();
 }
 
 void ScrollPanel::SizeToLevel() {
@@ -74,6 +84,7 @@ void ScrollPanel::SizeToLevel() {
 }
 
 void ScrollPanel::Start() {
+    EnsureLevelBounds();
     ColourBackground();
     if (SceneObject* panel = Object().GetWorld().FindWithTag("OptionsCanvas"))
         for (OptionsListeners* listeners : panel->GetComponents<OptionsListeners>())
@@ -185,6 +196,7 @@ void ScrollPanel::StopScroll() {
 void ScrollPanel::SetCameraPosition(Vec2 position) {
     Camera* camera = mainCamera.Get();
     if (!camera) return;
+    EnsureLevelBounds();
     const float x = static_cast<float>(levelBounds.X()), y = static_cast<float>(levelBounds.Y());
     const float xMax = static_cast<float>(levelBounds.XMax()), yMax = static_cast<float>(levelBounds.YMax());
     const float w = xMax - x, h = yMax - y;

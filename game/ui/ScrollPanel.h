@@ -16,9 +16,9 @@
 // level).
 //
 // Cell coordinates are world coordinates: the level's tile map has one-unit
-// cells, cell (0, 0) at the world origin. The panel must come after the tile map
-// in the level's hierarchy, so that the map holds its cells when the panel is
-// created.
+// cells, cell (0, 0) at the world origin. The bounds are taken once, on
+// creation (or, when the panel is created before the tile map has placed its
+// cells, when they are first needed) and stay as they are when tiles break.
 
 #include <vector>
 
@@ -98,6 +98,8 @@ public:
     static void Describe(TypeBuilder<ScrollPanel>& t);
 
 private:
+    void TakeLevelBounds();
+    void EnsureLevelBounds();
     void SizeToLevel();
     void ColourBackground();
     bool Halted() const; // the level is out of focus or scrolling is disabled

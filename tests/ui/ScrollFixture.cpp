@@ -21,7 +21,7 @@ namespace {
 /// The game's level template with the panel as the level's only control: the
 /// objects for the whole run other than the game data and the options panel go,
 /// and so do the level's children other than its tile maps.
-std::string PanelTemplateScene() {
+std::string PanelTemplateScene(bool panelBeforeTiles) {
     std::string error;
     const auto real = FindContentRoot(nullptr) / LevelFile::TEMPLATE_SCENE;
     Json scene = *ReadJsonFile(real, real.string(), error);
@@ -35,7 +35,11 @@ std::string PanelTemplateScene() {
             Json children = Json::array();
             for (Json& c : o["children"])
                 if (c.value("name", "") == "Tiles") children.push_back(c);
-            children.push_back({{"template", "prefabs/ui/ScrollPanel"}, {"name", "ScrollPanel"}});
+            const Json panel = {{"template", "prefabs/ui/ScrollPanel"}, {"name", "ScrollPanel"}};
+            if (panelBeforeTiles)
+                children.insert(children.begin(), panel);
+            else
+                children.push_back(panel);
             o["children"] = children;
             Json& level = o["components"][0];
             for (auto it = level.begin(); it != level.end();) {
@@ -69,7 +73,7 @@ std::vector<std::string> WalledRows(int width, int height) {
     return rows;
 }
 
-void WriteScrollContent(const TempContent& content, const std::string& levelJson) {
+void WriteScrollContent(const TempContent& content, const std::string& levelJson, bool panelBeforeTiles) {
     const std::filesystem::path real = FindContentRoot(nullptr);
     for (const auto& entry : std::filesystem::directory_iterator(real))
         if (entry.path().filename() != "levels" && entry.path().filename() != "scenes" &&
@@ -78,12 +82,12 @@ void WriteScrollContent(const TempContent& content, const std::string& levelJson
     for (const char* folder : {"scenes", "prefabs"})
         for (const auto& entry : std::filesystem::directory_iterator(real / folder))
             std::filesystem::create_symlink(entry.path(), content.Root() / folder / entry.path().filename());
-    content.Write(LevelFile::TEMPLATE_SCENE, PanelTemplateScene());
+    content.Write(LevelFile::TEMPLATE_SCENE, PanelTemplateScene(panelBeforeTiles));
     content.Write(SCROLL_LEVEL_FILE, levelJson);
 }
 
 ScrollFixture::ScrollFixture(const ScrollLevel& wanted) {
-    WriteScrollContent(content_, LevelFileText(wanted.tiles));
+    WriteScrollContent(content_, LevelFileText(wanted.tiles), wanted.panelBeforeTiles);
     HeadlessDriver::Options options;
     options.contentRoot = content_.Root();
     options.width = wanted.screenWidth, options.height = wanted.screenHeight;

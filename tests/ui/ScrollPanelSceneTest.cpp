@@ -35,15 +35,26 @@ void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.y, expected.y, EPS) << what;
 }
 
+struct SizeCase {
+    int w, h;
+    bool panelBeforeTiles;
+};
+
 TEST(ScrollPanelSizes, ColliderSpritesAndStripsComeFromTheTileBounds) {
-    for (auto [w, h] : {std::pair{30, 14}, std::pair{14, 5}, std::pair{17, 9}}) {
-        ScrollFixture f(Sized(w, h));
+    for (auto [w, h, panelFirst] : {SizeCase{30, 14, false}, SizeCase{14, 5, false}, SizeCase{17, 9, true}}) {
+        ScrollLevel l = Sized(w, h);
+        l.panelBeforeTiles = panelFirst;
+        ScrollFixture f(l);
+        f.Idle();
         ASSERT_TRUE(f.Loaded()) << f.Report();
         const ScrollPanel& panel = f.Panel();
         const std::string level = std::to_string(w) + "x" + std::to_string(h);
         const float fw = static_cast<float>(w), fh = static_cast<float>(h);
         EXPECT_EQ(panel.levelBounds.Width(), w);
         EXPECT_EQ(panel.levelBounds.Height(), h);
+        // The level's first view (centred on the generator through the clamp)
+        // shows the whole level, which is smaller than the view: at its centre.
+        ExpectNear(f.CameraXY(), {fw / 2, fh / 2}, level + " first view");
 
         // The collider covers every cell.
         const BoxCollider2D* collider = panel.GetComponent<BoxCollider2D>();
