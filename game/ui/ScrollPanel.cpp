@@ -73,7 +73,8 @@ void ScrollPanel::SizeToLevel() {
     // The strips lie along the level's edges, in their parent's space.
     const auto place = [](const Ref<SpriteRenderer>& strip, Vec2 position, Vec2 scale) {
         if (SpriteRenderer* s = strip.Get()) {
-            s->Object().transform.localPosition = {position.x, position.y, s->Object().transform.localPosition.z};
+            s->Object().transform.localPosition = {position.x, position.y,
+                                                   s->Object().transform.localPosition.z};
             s->Object().transform.localScale = scale;
         }
     };
@@ -209,7 +210,8 @@ void ScrollPanel::SetCameraPosition(Vec2 position) {
     const float maxY = std::max(yMax - s - 2, centreY - 0.5f);
     // Not std::clamp: the minimum may lie above the maximum (a view wider than the level).
     const auto clamp = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
-    camera->Object().transform.SetPosition({clamp(position.x, minX, maxX), clamp(position.y, minY, maxY), -10});
+    camera->Object().transform.SetPosition(
+        {clamp(position.x, minX, maxX), clamp(position.y, minY, maxY), -10});
 }
 
 } // namespace vx

@@ -43,26 +43,26 @@ public:
     static constexpr int DEFAULT_BG = 0, TRAINING_BG = 1, UNSTABLE_BG = 2, SECRET_BG = 3, AQUATIC_BG = 4;
 
     // Scene values.
-    std::vector<Color> bgVariants;                // background colours by test group
-    Ref<SpriteRenderer> background;               // coloured by bgVariants
-    Ref<SpriteRenderer> grid;                     // shown while the option "ViewGrid" is on
+    std::vector<Color> bgVariants;                    // background colours by test group
+    Ref<SpriteRenderer> background;                   // coloured by bgVariants
+    Ref<SpriteRenderer> grid;                         // shown while the option "ViewGrid" is on
     std::vector<Ref<SpriteRenderer>> scalableSprites; // tiled or sliced, sized to the play area
     Ref<SpriteRenderer> topBorderPanel, leftBorderPanel, rightBorderPanel, bottomBorderPanel;
-    float friction = 4;         // deceleration of the glide: it lasts 1 / friction seconds
+    float friction = 4;          // deceleration of the glide: it lasts 1 / friction seconds
     bool scrollDisabled = false; // written by the zoom button: no drags, running ones stop
 
     // Set on creation.
     Ref<Level> level;
-    Ref<SaveData> saveData;   // on the object tagged "GameData"
+    Ref<SaveData> saveData; // on the object tagged "GameData"
     Ref<Camera> mainCamera;
-    CellBounds levelBounds;   // cell bounds of the level's tile map
+    CellBounds levelBounds; // cell bounds of the level's tile map
 
     // Runtime.
     bool inertialScroll = false; // the option "InertialScroll"
     bool dragging = false;
-    int scrollTouchId = 0;   // finger of the drag
-    Vec3 oldMousePosition;   // world point under the finger at the drag's last step
-    Vec3 difference;         // camera displacement of the drag's last step; the glide goes on from it
+    int scrollTouchId = 0; // finger of the drag
+    Vec3 oldMousePosition; // world point under the finger at the drag's last step
+    Vec3 difference;       // camera displacement of the drag's last step; the glide goes on from it
 
     // Lifecycle.
     /// On creation: finds the save data, the camera and the level; sizes the

@@ -51,13 +51,18 @@ std::string PanelTemplateScene(bool panelBeforeTiles) {
         }
         kept.push_back(o);
     }
-    if (!options) kept.insert(kept.begin(), {{"template", "prefabs/persistent/OptionsCanvas"}, {"name", "OptionsCanvas"}});
+    if (!options)
+        kept.insert(kept.begin(),
+                    {{"template", "prefabs/persistent/OptionsCanvas"}, {"name", "OptionsCanvas"}});
     scene["objects"] = kept;
     return scene.dump(2);
 }
 
 std::string LevelFileText(const std::vector<std::string>& tiles) {
-    Json level = {{"kind", "level"}, {"version", 1}, {"controls", "upgrade"}, {"firstBlueprintDelay", 1e6},
+    Json level = {{"kind", "level"},
+                  {"version", 1},
+                  {"controls", "upgrade"},
+                  {"firstBlueprintDelay", 1e6},
                   {"tiles", tiles}};
     return level.dump(2);
 }
@@ -154,7 +159,8 @@ void ScrollFixture::Touches(std::vector<Touch> touches) {
 void ScrollFixture::Drag(Vec2 from, Vec2 to, int steps) {
     Finger(0, TouchPhase::BEGAN, from);
     for (int i = 1; i <= steps; ++i)
-        Finger(0, TouchPhase::MOVED, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Finger(0, TouchPhase::MOVED,
+               from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Finger(0, TouchPhase::ENDED, to);
 }
 

@@ -36,7 +36,8 @@ struct ScrollLevel {
 inline constexpr const char* SCROLL_LEVEL_FILE = "levels/s_Fixture.json";
 /// Fills `content` with the game's content (linked), the panel's level template
 /// and the level file's text at SCROLL_LEVEL_FILE.
-void WriteScrollContent(const TempContent& content, const std::string& levelJson, bool panelBeforeTiles = false);
+void WriteScrollContent(const TempContent& content, const std::string& levelJson,
+                        bool panelBeforeTiles = false);
 
 /// A walled level of `width` × `height` cells with the generator near its lower left.
 std::vector<std::string> WalledRows(int width, int height);

@@ -101,10 +101,14 @@ struct GroupCase {
     int variant;
 };
 const GroupCase GROUPS[] = {
-    {"XTests_Primary_Easy_1", ScrollPanel::DEFAULT_BG},  {"QTests_Primary_Hard_3", ScrollPanel::DEFAULT_BG},
-    {"Training__Basic_1", ScrollPanel::TRAINING_BG},     {"ZSparkedTests__Experimental_2", ScrollPanel::TRAINING_BG},
-    {"XTests_Unstable_Easy_1", ScrollPanel::UNSTABLE_BG}, {"XTests_Secret_60_1", ScrollPanel::SECRET_BG},
-    {"XTests_Aquatic_Easy_1", ScrollPanel::AQUATIC_BG},  {"QTests_Aquatic_Medium_2", ScrollPanel::AQUATIC_BG},
+    {"XTests_Primary_Easy_1", ScrollPanel::DEFAULT_BG},
+    {"QTests_Primary_Hard_3", ScrollPanel::DEFAULT_BG},
+    {"Training__Basic_1", ScrollPanel::TRAINING_BG},
+    {"ZSparkedTests__Experimental_2", ScrollPanel::TRAINING_BG},
+    {"XTests_Unstable_Easy_1", ScrollPanel::UNSTABLE_BG},
+    {"XTests_Secret_60_1", ScrollPanel::SECRET_BG},
+    {"XTests_Aquatic_Easy_1", ScrollPanel::AQUATIC_BG},
+    {"QTests_Aquatic_Medium_2", ScrollPanel::AQUATIC_BG},
 };
 
 TEST(ScrollPanelBackground, IsColouredByTheCurrentTestsGroup) {
@@ -170,7 +174,8 @@ TEST(ScrollPanelTouches, AnObjectInFrontOfThePanelTakesItsTouch) {
     f.Panel().SetCameraPosition({20, 15});
     // A box at the level's plane (as a blueprint's), one cell, below the tiles.
     Level& level = f.GetLevel();
-    SceneObject* box = f.GetEngine().GetWorld().CreateObject("Box", level.tiles ? &level.tiles->Object() : nullptr);
+    SceneObject* box =
+        f.GetEngine().GetWorld().CreateObject("Box", level.tiles ? &level.tiles->Object() : nullptr);
     box->transform.SetPosition({20, 15, 0});
     box->AddComponent<BoxCollider2D>()->offset = {0.5f, 0.5f};
     f.Idle();

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/core/Engine.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/ui/UiSystem.h"
@@ -92,8 +92,8 @@ TEST_P(ScrollPanelScreenshotTest, ALevelBehindThePanel_isDrawnInsideThePlayArea)
     }
 
     const std::string file = (std::filesystem::temp_directory_path() /
-                              ("vornex-scroll_" + std::string(shot.test) + "_" + std::to_string(shot.width) + "x" +
-                               std::to_string(shot.height) + ".png"))
+                              ("vornex-scroll_" + std::string(shot.test) + "_" + std::to_string(shot.width) +
+                               "x" + std::to_string(shot.height) + ".png"))
                                  .string();
     EXPECT_TRUE(backend.Screenshot(file));
 }
