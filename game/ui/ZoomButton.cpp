@@ -66,6 +66,9 @@ void ZoomButton::CalculateSizes() {
     const float h = (yMax - y - 2) * 0.5f - 0.5f;
     zoomSizes.push_back(std::min(w, h));
     zoomSizes.push_back(std::max(w, h));
+    // Closest first: on a level flatter than the close-up's view the fit sizes
+    // come out below it, and the checks below compare neighbours in that order.
+    std::sort(zoomSizes.begin(), zoomSizes.end());
     if (zoomSizes[2] - zoomSizes[1] < 1.5f) {
         zoomSizes.erase(zoomSizes.begin() + 1);
         if (zoomScale > 1) zoomScale = 1;

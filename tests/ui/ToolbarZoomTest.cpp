@@ -81,5 +81,21 @@ TEST(ToolbarZoom, SmallLevel_keepsOneLevel) {
     EXPECT_TRUE(panel->scrollDisabled);
 }
 
+// A flat level (14 × 5, the first training level) fits its height at 1.0 and
+// its width at 3.09, both closer than the close-up 3.29: the levels are put in
+// order first, so 3.09 (within 1.5 of 3.29) is dropped and the whole level is
+// the close-up's 3.29, where the level starts.
+TEST(ToolbarZoom, FlatLevel_ordersTheLevelsClosestFirst) {
+    ToolbarSceneOptions o;
+    o.cellsWide = 14, o.cellsHigh = 5;
+    ToolbarScene s(o);
+    ZoomButton& zoom = *s.zoom;
+    ASSERT_EQ(zoom.zoomSizes.size(), 2u);
+    EXPECT_FLOAT_EQ(zoom.zoomSizes[0], 1.0f);
+    EXPECT_FLOAT_EQ(Hundredths(zoom.zoomSizes[1]), 3.29f);
+    EXPECT_TRUE(zoom.AtLast());
+    EXPECT_EQ(s.camera->Object().transform.Position(), Vec3(6.5f, 2.0f, -10));
+}
+
 } // namespace
 } // namespace vx::test
