@@ -238,7 +238,7 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
                      << u.name << R"("})" << "\n";
         };
 
-    Controls controls{driver, level};
+    Controls controls{driver, level, {}};
     std::size_t next = 0;
     SimResult r;
     const Time& time = engine.GetTime();
