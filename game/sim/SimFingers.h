@@ -22,6 +22,8 @@ public:
     void Hold(const std::string& name, Vec2 screen);
     void Release(const std::string& name);
     bool Holding(const std::string& name) const;
+    /// No finger is down or still to lift.
+    bool Idle() const { return fingers_.empty(); }
 
     /// The touches of the coming frame; afterwards ended fingers are gone and
     /// fresh ones count as held.

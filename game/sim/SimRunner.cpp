@@ -258,10 +258,12 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
             observer->LevelEvent(engine, r.outcome.c_str());
             r.gameSeconds = time.TimeSinceStart() - start;
             r.steps = static_cast<long>(time.StepCount());
+            r.exitsClosed = observer->ExitsClosed();
         }
         // After the outcome the replay may go on (the win screen's buttons); the run
         // ends once its last action is done and no scene change is under way.
-        const bool settled = !actionsLeft() && !(transition && transition->Transitioning());
+        const bool settled =
+            !actionsLeft() && controls.fingers.Idle() && !(transition && transition->Transitioning());
         if (r.outcome != "undecided" && settled) break;
         if (r.outcome == "undecided" && time.TimeSinceStart() - start >= o.maxSeconds) break;
         // Game time stands still while the level is covered or paused: real time bounds the run too.
@@ -282,10 +284,10 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     if (r.outcome == "undecided") {
         r.gameSeconds = time.TimeSinceStart() - start;
         r.steps = static_cast<long>(time.StepCount());
+        r.exitsClosed = observer->ExitsClosed();
     }
     r.scene = scene;
     r.released = observer->Released();
-    r.exitsClosed = observer->ExitsClosed();
     r.exits = observer->Exits();
     return r;
 }
