@@ -7,10 +7,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlDataFolder.h"
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
     std::string dataDir;
+    std::vector<std::string> keys;
+    app.add_option("--key", keys, "Headless: press a key at a frame, NAME@FRAME (such as Escape@120), for screenshots");
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: the platform's own, or $VORNEX_DATA_DIR)");
     std::vector<std::string> renderAudio;
     app.add_option("--render-audio", renderAudio, "Write a sound to a WAV file: NAME OUT.wav")->expected(2);
@@ -91,7 +96,36 @@ int main(int argc, char** argv) {
 
     if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
     if (headless && frames <= 0) frames = 30;
-    backend->Run(engine, frames);
+    if (!headless || keys.empty()) {
+        backend->Run(engine, frames);
+    } else {
+        // Keys pressed for one frame each, at their frames, in frame order.
+        std::vector<std::pair<long, vx::Key>> presses;
+        for (const std::string& k : keys) {
+            const auto at = k.rfind('@');
+            const auto key = at == std::string::npos ? std::nullopt : vx::Keyboard::FromName(k.substr(0, at));
+            long frame = -1;
+            if (key) std::sscanf(k.c_str() + at + 1, "%ld", &frame);
+            if (!key || frame < 0) {
+                std::fprintf(stderr, "vornex: --key wants NAME@FRAME (such as Escape@120), not \"%s\"\n", k.c_str());
+                return 2;
+            }
+            presses.emplace_back(frame, *key);
+        }
+        std::sort(presses.begin(), presses.end());
+        vx::Keyboard* keyboard = engine.Get<vx::Keyboard>();
+        if (!keyboard) keyboard = engine.Provide<vx::Keyboard>(std::make_unique<vx::Keyboard>());
+        long done = 0;
+        for (const auto& [frame, key] : presses) {
+            if (frame >= frames) break;
+            if (frame > done) backend->Run(engine, frame - done), done = frame;
+            keyboard->Press(key);
+            backend->Run(engine, 1), ++done;
+            keyboard->Release(key);
+            keyboard->BeginFrame();
+        }
+        if (frames > done) backend->Run(engine, frames - done);
+    }
     if (!screenshot.empty() && !backend->Screenshot(screenshot)) return 1;
     return 0;
 }
