@@ -293,6 +293,28 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
                    static_cast<float>(pieceH)};
         }
     }
+    // A quad far larger than the screen (a close zoom on a wide picture): the
+    // software renderer would scale all of it, off-screen parts included, at a
+    // cost of seconds and gigabytes. Only the source pixels that reach the screen
+    // are copied, to the very places the whole copy would have put them.
+    if (flip == SDL_FLIP_NONE) {
+        const auto out = OutputSize();
+        const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
+        if (dst.w > 2 * w || dst.h > 2 * h) {
+            const float vx0 = std::max(dst.x, 0.0f), vx1 = std::min(dst.x + dst.w, w);
+            const float vy0 = std::max(dst.y, 0.0f), vy1 = std::min(dst.y + dst.h, h);
+            if (vx1 <= vx0 || vy1 <= vy0) return true; // wholly off screen
+            const float perX = dst.w / static_cast<float>(src.w), perY = dst.h / static_cast<float>(src.h);
+            const int sx0 = src.x + static_cast<int>(std::floor((vx0 - dst.x) / perX));
+            const int sx1 = std::min(src.x + src.w, src.x + static_cast<int>(std::ceil((vx1 - dst.x) / perX)));
+            const int sy0 = src.y + static_cast<int>(std::floor((vy0 - dst.y) / perY));
+            const int sy1 = std::min(src.y + src.h, src.y + static_cast<int>(std::ceil((vy1 - dst.y) / perY)));
+            if (sx1 <= sx0 || sy1 <= sy0) return true;
+            dst = {dst.x + static_cast<float>(sx0 - src.x) * perX, dst.y + static_cast<float>(sy0 - src.y) * perY,
+                   static_cast<float>(sx1 - sx0) * perX, static_cast<float>(sy1 - sy0) * perY};
+            src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+        }
+    }
     if (baked)
         SDL_SetTextureColorMod(picture, 255, 255, 255);
     else

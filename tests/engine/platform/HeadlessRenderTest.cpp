@@ -114,6 +114,27 @@ TEST_F(HeadlessRender, Screenshot_fixtureScene_layersTintMirrorAndSlices) {
     EXPECT_TRUE(Near(at(200, 53), {0, 0, 0}));
 }
 
+// A picture drawn far larger than the screen (a close zoom on a wide panel)
+// copies only what reaches the screen: a 4000-unit halves picture, 80,000
+// pixels each way, draws in a moment and shows its two halves meeting exactly
+// where the whole copy would put the seam.
+TEST_F(HeadlessRender, Screenshot_pictureFarLargerThanTheScreen_drawsTheVisiblePartInPlace) {
+    content.Write("scenes/Huge.json", R"({"kind": "scene", "version": 1, "objects": [
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#102030"}]},
+      {"name": "Huge", "position": [0.55, 0, 0], "scale": [2000, 4000], "components": [
+        {"type": "SpriteRenderer", "sprite": "art/halves.svg"}]}]})");
+    Screen s(content.Root(), 400, 200);
+    ASSERT_TRUE(s.opened);
+    ASSERT_TRUE(s.engine.Scenes().LoadScene("Huge"));
+    s.backend.Run(s.engine, 3);
+    // The seam lies at x = 0.55 units: pixel 200 + 11 = 211.
+    EXPECT_TRUE(Near(s.backend.PixelAt(209, 100), {255, 255, 0}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(213, 100), {0, 255, 255}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(5, 5), {255, 255, 0}));
+    EXPECT_TRUE(Near(s.backend.PixelAt(395, 195), {0, 255, 255}));
+}
+
 TEST_F(HeadlessRender, Screenshot_noMainCamera_showsOnlyTheDefaultColour) {
     content.Write("scenes/Empty.json", R"({"kind": "scene", "version": 1, "objects": [
       {"name": "Red", "components": [{"type": "SpriteRenderer", "sprite": "art/red.svg"}]}]})");
