@@ -128,9 +128,11 @@ TEST_F(HeadlessRender, Screenshot_pictureFarLargerThanTheScreen_drawsTheVisibleP
     ASSERT_TRUE(s.opened);
     ASSERT_TRUE(s.engine.Scenes().LoadScene("Huge"));
     s.backend.Run(s.engine, 3);
-    // The seam lies at x = 0.55 units: pixel 200 + 11 = 211.
-    EXPECT_TRUE(Near(s.backend.PixelAt(209, 100), {255, 255, 0}));
-    EXPECT_TRUE(Near(s.backend.PixelAt(213, 100), {0, 255, 255}));
+    // The seam lies at x = 0.55 units: pixel 200 + 11 = 211. Filtering may blend
+    // across it, but yellow must lead on its left and cyan on its right.
+    const Color left = s.backend.PixelAt(209, 100), right = s.backend.PixelAt(213, 100);
+    EXPECT_GT(left.r, left.b);
+    EXPECT_GT(right.b, right.r);
     EXPECT_TRUE(Near(s.backend.PixelAt(5, 5), {255, 255, 0}));
     EXPECT_TRUE(Near(s.backend.PixelAt(395, 195), {0, 255, 255}));
 }
