@@ -39,6 +39,9 @@ namespace {
 
 constexpr double FRAME_SECONDS = 0.02;
 constexpr int SCREEN_WIDTH = 1920, SCREEN_HEIGHT = 1080;
+/// After the last action the run goes on for a second, so that what it set off
+/// (a panel closing, the next unlock's message, a scene change starting) is seen.
+constexpr long SETTLE_FRAMES = 50;
 
 /// A data folder that lives as long as the run.
 struct TemporaryFolder {
@@ -253,6 +256,7 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
         return "undecided";
     };
     auto actionsLeft = [&] { return replay && next < replay->actions.size(); };
+    long lastAction = -SETTLE_FRAMES;
     for (long frame = 0;; ++frame) {
         if (r.outcome == "undecided" && (r.outcome = decided()) != "undecided") {
             observer->LevelEvent(engine, r.outcome.c_str());
@@ -262,14 +266,16 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
         }
         // After the outcome the replay may go on (the win screen's buttons); the run
         // ends once its last action is done and no scene change is under way.
-        const bool settled =
-            !actionsLeft() && controls.fingers.Idle() && !(transition && transition->Transitioning());
+        const bool settled = !actionsLeft() && controls.fingers.Idle() && frame >= lastAction + SETTLE_FRAMES &&
+                             !(transition && transition->Transitioning());
         if (r.outcome != "undecided" && settled) break;
         if (r.outcome == "undecided" && time.TimeSinceStart() - start >= o.maxSeconds) break;
         // Game time stands still while the level is covered or paused: real time bounds the run too.
         if (static_cast<double>(frame) * FRAME_SECONDS >= 2 * o.maxSeconds + 10) break;
-        while (actionsLeft() && replay->actions[next].frame <= frame)
+        while (actionsLeft() && replay->actions[next].frame <= frame) {
             if (!controls.Apply(replay->actions[next++], error)) return std::nullopt;
+            lastAction = frame;
+        }
         controls.BeforeFrame();
         driver.Frame();
         ++r.frames;
