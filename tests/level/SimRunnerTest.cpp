@@ -100,25 +100,26 @@ TEST(SimRunner_main, aLostBlueprint_isReportedAndTheLevelFails) {
 namespace vx::test {
 namespace {
 
-std::optional<Replay> ReplayOf(const char* text) {
-    std::string error;
-    auto doc = ParseJson(text, "r.json", error);
-    return doc ? Replay::FromJson(*doc, "r.json", error) : std::nullopt;
+/// A replay of the first training test, run from a fresh save.
+std::optional<SimResult> RunTraining1(const char* replayText, std::ostream* out, std::string& error) {
+    auto doc = ParseJson(replayText, "r.json", error);
+    auto replay = doc ? Replay::FromJson(*doc, "r.json", error) : std::nullopt;
+    if (!replay) return std::nullopt;
+    SimOptions o;
+    o.level = "Training__Basic_1";
+    o.contentRoot = FindContentRoot(nullptr);
+    return SimRunner::Run(o, &*replay, out, error);
 }
 
 // From a fresh save, the first training test is won by its blueprint alone; the
 // replay then taps on through the character's line and presses next, and the
 // doors bring the second training test.
 TEST(SimRunner_run, winningTheFirstTrainingTest_thenPressingNext_landsInTheSecond) {
-    auto replay = ReplayOf(R"({"test": "Training__Basic_1", "actions": [
-        {"frame": 560, "press": "Middle"}, {"frame": 600, "press": "NextButton"}]})");
-    ASSERT_TRUE(replay);
-    SimOptions o;
-    o.level = "Training__Basic_1";
-    o.contentRoot = FindContentRoot(nullptr);
     std::ostringstream out;
     std::string error;
-    auto result = SimRunner::Run(o, &*replay, &out, error);
+    auto result = RunTraining1(R"({"test": "Training__Basic_1", "actions": [
+        {"frame": 560, "press": "Middle"}, {"frame": 600, "press": "NextButton"}]})",
+                               &out, error);
     ASSERT_TRUE(result) << error;
     EXPECT_EQ(result->outcome, "win");
     EXPECT_EQ(result->exitsClosed, 1);
@@ -128,13 +129,10 @@ TEST(SimRunner_run, winningTheFirstTrainingTest_thenPressingNext_landsInTheSecon
 
 // A control that is not on the screen cannot be pressed: the run says which.
 TEST(SimRunner_run, pressingAControlThatIsNotShown_isRefusedByName) {
-    auto replay = ReplayOf(R"({"test": "Training__Basic_1", "actions": [{"frame": 5, "press": "NextButton"}]})");
-    ASSERT_TRUE(replay);
-    SimOptions o;
-    o.level = "Training__Basic_1";
-    o.contentRoot = FindContentRoot(nullptr);
     std::string error;
-    EXPECT_FALSE(SimRunner::Run(o, &*replay, nullptr, error));
+    EXPECT_FALSE(
+        RunTraining1(R"({"test": "Training__Basic_1", "actions": [{"frame": 5, "press": "NextButton"}]})",
+                     nullptr, error));
     EXPECT_NE(error.find("\"NextButton\""), std::string::npos) << error;
 }
 
