@@ -5,6 +5,8 @@
 //   static std::shared_ptr<const T> LoadAsset(AssetLibrary&, const std::string& path, std::string& error);
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,10 +43,31 @@ public:
         return asset;
     }
 
+    /// Runs `work` on a thread of its own once the work handed over before it has
+    /// finished: long pieces of loading (the music) run one after another in the
+    /// background, so that they never all hold their working memory at once. The
+    /// work must touch nothing but what it owns.
+    template <class R> std::future<R> InTurn(std::function<R()> work) {
+        std::shared_future<void> before = lane_;
+        std::promise<void> done;
+        lane_ = done.get_future().share();
+        // Without a thread to spare, the work is done on first use instead.
+        return std::async(std::launch::async | std::launch::deferred,
+                          [before = std::move(before), work = std::move(work), done = std::move(done)]() mutable {
+                              if (before.valid()) before.wait();
+                              struct Finished {
+                                  std::promise<void>& done;
+                                  ~Finished() { done.set_value(); }
+                              } finished{done};
+                              return work();
+                          });
+    }
+
 private:
     std::filesystem::path root_;
     Diagnostics& log_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+    std::shared_future<void> lane_; // the last piece of background work handed over
 };
 
 /// Where the content folder is: $VORNEX_CONTENT, else the nearest "content"

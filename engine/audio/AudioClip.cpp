@@ -32,12 +32,13 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetLibrary& assets, cons
     clip->path_ = std::move(name);
     clip->loopable_ = made.loop;
     clip->frames_ = static_cast<int>(std::lround(made.music->Seconds() * AudioFormat::SAMPLE_RATE));
-    // Deferred as well: without a thread to spare, it is rendered on first use.
-    clip->pending_ = std::async(std::launch::async | std::launch::deferred,
-                                [score = std::move(*made.music), peak = made.peak] {
-                                    StereoBuffer piece = ClipSynthesiser::RenderMusic(score, peak);
-                                    return Convert(piece.samples, piece.scale);
-                                });
+    // In the background, one piece of music after another (each spreads its notes
+    // over the synthesis workers); the first use waits for it if it is not ready.
+    clip->pending_ = assets.InTurn<std::vector<std::int16_t>>(
+        [score = std::move(*made.music), peak = made.peak] {
+            StereoBuffer piece = ClipSynthesiser::RenderMusic(score, peak);
+            return Convert(piece.samples, piece.scale);
+        });
     return clip;
 }
 

@@ -122,6 +122,7 @@ StereoBuffer MusicRenderer::Render(const MusicScore& score) {
         toBuild[i]->second =
             RenderPattern(score, score.patterns[static_cast<std::size_t>(toBuild[i]->first)], notes);
     });
+    notes.clear(); // every pattern holds its notes now
     int end = songFrames;
     float at = 0;
     for (int p : score.sequence) {
@@ -142,20 +143,24 @@ StereoBuffer MusicRenderer::Render(const MusicScore& score) {
         if (echoTail > 0) AddInto(song.send, patterns[p].send, ToFrames(at), 1.0f);
         at += score.PatternSeconds(score.patterns[static_cast<std::size_t>(p)]);
     }
+    patterns.clear();
     if (echoTail > 0) Echo(score, song.send, song.dry);
-    return FoldIntoLoop(song.dry, songFrames);
+    song.send = {};
+    return FoldIntoLoop(std::move(song.dry), songFrames);
 }
 
-StereoBuffer MusicRenderer::FoldIntoLoop(const StereoBuffer& piece, int frames) {
-    StereoBuffer loop;
-    loop.Resize(frames);
-    const std::size_t period = loop.samples.size();
-    for (std::size_t from = 0; from < piece.samples.size(); from += period) {
+StereoBuffer MusicRenderer::FoldIntoLoop(StereoBuffer piece, int frames) {
+    // In place: what runs past the loop's end is added into its start, period by period.
+    const std::size_t period = static_cast<std::size_t>(frames) * 2;
+    if (piece.samples.size() < period) piece.samples.resize(period, 0.0f);
+    for (std::size_t from = period; from < piece.samples.size(); from += period) {
         std::size_t n = std::min(period, piece.samples.size() - from);
         for (std::size_t i = 0; i < n; ++i)
-            loop.samples[i] += piece.samples[from + i];
+            piece.samples[i] += piece.samples[from + i];
     }
-    return loop;
+    piece.samples.resize(period);
+    piece.samples.shrink_to_fit();
+    return piece;
 }
 
 } // namespace vx

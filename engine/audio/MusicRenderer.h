@@ -28,7 +28,7 @@ private:
     static NoteKey KeyOf(const MusicScore& score, const ScoreTrack& track, const ScoreNote& note);
     static void RenderNotes(const MusicScore& score, Notes& notes);
     static Buses RenderPattern(const MusicScore& score, const ScorePattern& pattern, const Notes& notes);
-    static StereoBuffer FoldIntoLoop(const StereoBuffer& piece, int frames);
+    static StereoBuffer FoldIntoLoop(StereoBuffer piece, int frames);
     static SynthLayer NoteLayer(const MusicScore& score, const SynthInstrument& inst, const ScoreNote& note);
     static void Echo(const MusicScore& score, const StereoBuffer& send, StereoBuffer& out);
 };
