@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -29,6 +30,20 @@ public:
         auto file = root_ / contentPath;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
+    }
+
+    /// The game's content from `real`, linked in, with room for the test's own
+    /// files: levels/ stays empty, and of scenes/ and prefabs/ only the folders
+    /// named in `byEntry` are linked entry by entry (the others stay empty).
+    void LinkGame(const std::filesystem::path& real, std::initializer_list<const char*> byEntry = {"prefabs"}) const {
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            const auto name = entry.path().filename();
+            if (name != "levels" && name != "scenes" && name != "prefabs")
+                std::filesystem::create_directory_symlink(entry.path(), root_ / name);
+        }
+        for (const char* folder : byEntry)
+            for (const auto& entry : std::filesystem::directory_iterator(real / folder))
+                std::filesystem::create_symlink(entry.path(), root_ / folder / entry.path().filename());
     }
 
 private:

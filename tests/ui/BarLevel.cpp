@@ -53,14 +53,7 @@ std::string BarLevel::TemplateScene() {
 }
 
 std::filesystem::path BarLevel::WriteContent(const TempContent& content, const std::string& levelJson) {
-    const std::filesystem::path real = FindContentRoot(nullptr);
-    for (const auto& entry : std::filesystem::directory_iterator(real)) {
-        const auto name = entry.path().filename();
-        if (name != "levels" && name != "scenes" && name != "prefabs")
-            std::filesystem::create_directory_symlink(entry.path(), content.Root() / name);
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(real / "prefabs"))
-        std::filesystem::create_symlink(entry.path(), content.Root() / "prefabs" / entry.path().filename());
+    content.LinkGame(FindContentRoot(nullptr));
     content.Write(LevelFile::TEMPLATE_SCENE, TemplateScene());
     content.Write("levels/BarLevel.json", levelJson);
     return content.Root() / "levels/BarLevel.json";

@@ -79,14 +79,7 @@ std::vector<std::string> WalledRows(int width, int height) {
 }
 
 void WriteScrollContent(const TempContent& content, const std::string& levelJson, bool panelBeforeTiles) {
-    const std::filesystem::path real = FindContentRoot(nullptr);
-    for (const auto& entry : std::filesystem::directory_iterator(real))
-        if (entry.path().filename() != "levels" && entry.path().filename() != "scenes" &&
-            entry.path().filename() != "prefabs")
-            std::filesystem::create_directory_symlink(entry.path(), content.Root() / entry.path().filename());
-    for (const char* folder : {"scenes", "prefabs"})
-        for (const auto& entry : std::filesystem::directory_iterator(real / folder))
-            std::filesystem::create_symlink(entry.path(), content.Root() / folder / entry.path().filename());
+    content.LinkGame(FindContentRoot(nullptr), {"scenes", "prefabs"});
     content.Write(LevelFile::TEMPLATE_SCENE, PanelTemplateScene(panelBeforeTiles));
     content.Write(SCROLL_LEVEL_FILE, levelJson);
 }
