@@ -11,6 +11,7 @@ if [ "${1:-}" = "--package" ]; then
   if command -v lintian >/dev/null; then
     lintian --fail-on error,warning "$deb"
   fi
+  rm -rf "$root/build/packages/_CPack_Packages"
   ls -l "$root"/build/packages/*.deb "$root"/build/packages/*.tar.gz
   exit 0
 fi

@@ -27,9 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_PACKAGE_DESCRIPTION "A puzzle game for touch screens and desktops. You are the new engineer at \
-the research facility of Vornex: small walking machines, the blueprints, each powered by a spark, \
-leave a generator and must be brought into the level's exits. You never steer them: you convert, \
-deploy or command them, and they follow their own rules.")
+set(CPACK_PACKAGE_DESCRIPTION "A puzzle game for touch screens and desktops. You are the new engineer at
+the research facility of Vornex: small walking machines, the blueprints, each
+powered by a spark, leave a generator and must be brought into the level's
+exits. You never steer them: you convert, deploy or command them, and they
+follow their own rules.")
 
 include(CPack)

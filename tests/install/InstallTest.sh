@@ -5,11 +5,11 @@
 # finds its content in the prefix (and --content and $VORNEX_CONTENT still win),
 # and every man page lists exactly the options of its program's --help.
 #
-#   InstallTest.sh BUILD_DIR VERSION
+#   InstallTest.sh BUILD_DIR VERSION GAME_DIR   (the executables' folder below the prefix)
 #
 # It builds nothing; it only copies the build's files.
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 gamedir=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || fail "$1 is missing (tools/packages-test.txt lists its package)"; }
@@ -30,7 +30,8 @@ desktop=$(ls "$share"/applications/*.desktop)
 [ "$(echo "$desktop" | wc -l)" = 1 ] || fail "expected one desktop entry, found: $desktop"
 id=$(basename "$desktop" .desktop)
 metainfo=$share/metainfo/$id.metainfo.xml
-for f in "$prefix"/bin/vornex "$prefix"/bin/vornex-sim "$prefix"/bin/vornex-save "$metainfo" \
+game=$prefix/$gamedir/vornex sim=$prefix/$gamedir/vornex-sim
+for f in "$game" "$sim" "$prefix/$gamedir/vornex-save" "$metainfo" \
          "$share"/vornex/content/scenes/Boot.json "$share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -e "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
@@ -58,22 +59,22 @@ grep -c "<screenshot" "$metainfo" | grep -qv '^0$' || fail "the AppStream file s
 mkdir "$work/elsewhere" "$work/data"
 cd "$work/elsewhere"
 run() { env -u VORNEX_CONTENT SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VORNEX_DATA_DIR="$work/data" "$@"; }
-[ "$(run "$prefix/bin/vornex" --version)" = "vornex $version" ] || fail "vornex --version: $(run "$prefix/bin/vornex" --version)"
-run "$prefix/bin/vornex" --headless --frames 30 --seed 1 --screenshot shot.png >"$work/game.log" 2>&1 ||
+[ "$(run "$game" --version)" = "vornex $version" ] || fail "vornex --version: $(run "$game" --version)"
+run "$game" --headless --frames 30 --seed 1 --screenshot shot.png >"$work/game.log" 2>&1 ||
   { cat "$work/game.log"; fail "the installed game did not run from $work/elsewhere"; }
 [ "$(png_size shot.png)" = "1280x720" ] || fail "the screenshot is $(png_size shot.png), not 1280x720"
 [ "$(stat -c %s shot.png)" -gt 20000 ] || fail "the screenshot is too small to show a level"
-run "$prefix/bin/vornex-sim" Training__Basic_1 --max-seconds 2 >"$work/sim.log" 2>&1 ||
+run "$sim" Training__Basic_1 --max-seconds 2 >"$work/sim.log" 2>&1 ||
   { cat "$work/sim.log"; fail "the installed vornex-sim did not find its level"; }
 # What is asked for beats the install: $VORNEX_CONTENT beats the prefix, --content beats both.
-if run env VORNEX_CONTENT="$work/none" "$prefix/bin/vornex" --headless --frames 1 >/dev/null 2>&1; then
+if run env VORNEX_CONTENT="$work/none" "$game" --headless --frames 1 >/dev/null 2>&1; then
   fail "\$VORNEX_CONTENT naming no content folder was ignored"
 fi
-run env VORNEX_CONTENT="$work/none" "$prefix/bin/vornex" --content "$share/vornex/content" --headless --frames 1 \
+run env VORNEX_CONTENT="$work/none" "$game" --content "$share/vornex/content" --headless --frames 1 \
   >"$work/game.log" 2>&1 || { cat "$work/game.log"; fail "--content did not beat \$VORNEX_CONTENT"; }
 # Without its content the game must not find another one, so the run above used the prefix.
 mv "$share/vornex/content" "$work/content-away"
-if run "$prefix/bin/vornex" --headless --frames 1 >/dev/null 2>&1; then
+if run "$game" --headless --frames 1 >/dev/null 2>&1; then
   fail "the game ran without its installed content: it found content somewhere else"
 fi
 mv "$work/content-away" "$share/vornex/content"
@@ -93,10 +94,10 @@ same_names() { # EXE HELP_SECTIONS PAGE MAN_SECTION
   diff <(echo "$help" | help_names "$2") <(gzip -dc "$3" | man_names "$4") >"$work/diff" ||
     { cat "$work/diff"; fail "the $4 of the man page of $1 differ from its --help (< --help, > man page)"; }
 }
-for page in "$share"/man/man6/vornex.6.gz "$share"/man/man1/vornex-sim.1.gz "$share"/man/man1/vornex-save.1.gz; do
+for page in "$share"/man/man6/vornex.6.gz "$share"/man/man6/vornex-sim.6.gz "$share"/man/man6/vornex-save.6.gz; do
   [ -f "$page" ] || fail "no man page ${page#"$prefix"/}"
   exe=$(basename "$page" | sed 's/\.[0-9]\.gz$//')
-  help=$(run "$prefix/bin/$exe" --help)
+  help=$(run "$prefix/$gamedir/$exe" --help)
   same_names "$exe" "Options|Positionals" "$page" OPTIONS
   same_names "$exe" "Subcommands" "$page" COMMANDS
   # Every description of --help is in the page, word for word.
