@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0], vx::build::INSTALLED_CONTENT) : std::filesystem::path(content);
+    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0], vx::build::INSTALLED_CONTENT)
+                                    : std::filesystem::path(content);
     if (*seedOption) o.seed = seed;
     if (!verify.empty()) return vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
     if (o.level.empty()) {

@@ -21,12 +21,14 @@ class ContentRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device rd;
-        root_ = fs::temp_directory_path() / ("vornex-content-root-" + std::to_string(rd()) + std::to_string(rd()));
-        for (const char* dir : {"checkout/content/scenes", "checkout/build/app",              // a build in a checkout
-                                "checkout/prefix/bin", "checkout/prefix/share/game/content/scenes", // installed there
-                                "halfgone/bin", "halfgone/share/game/content/levels",      // content without scenes
-                                "moved/opt/bin", "moved/opt/share/game/content/scenes",    // installed elsewhere
-                                "work/content/scenes", "work/deep/er", "bare/bin"})
+        root_ = fs::temp_directory_path() /
+                ("vornex-content-root-" + std::to_string(rd()) + std::to_string(rd()));
+        for (const char* dir :
+             {"checkout/content/scenes", "checkout/build/app",                    // a build in a checkout
+              "checkout/prefix/bin", "checkout/prefix/share/game/content/scenes", // installed there
+              "halfgone/bin", "halfgone/share/game/content/levels",               // content without scenes
+              "moved/opt/bin", "moved/opt/share/game/content/scenes",             // installed elsewhere
+              "work/content/scenes", "work/deep/er", "bare/bin"})
             fs::create_directories(root_ / dir);
     }
     void TearDown() override {
@@ -48,8 +50,10 @@ TEST_F(ContentRootTest, InstalledContentComesFirstThenTheNearestContentFolderAbo
         {"installed beats a checkout's content above", "checkout/prefix/bin", "bare", INSTALLED,
          "checkout/prefix/share/game/content"},
         {"a moved install", "moved/opt/bin", "bare", INSTALLED, "moved/opt/share/game/content"},
-        {"installed beats the working folder", "moved/opt/bin", "work", INSTALLED, "moved/opt/share/game/content"},
-        {"a build in a checkout finds the checkout's", "checkout/build/app", "bare", INSTALLED, "checkout/content"},
+        {"installed beats the working folder", "moved/opt/bin", "work", INSTALLED,
+         "moved/opt/share/game/content"},
+        {"a build in a checkout finds the checkout's", "checkout/build/app", "bare", INSTALLED,
+         "checkout/content"},
         {"no install path given", "checkout/prefix/bin", "bare", {}, "checkout/content"},
         {"installed folder without scenes is no content", "halfgone/bin", "work/deep/er", INSTALLED,
          "work/content"},
