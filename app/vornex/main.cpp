@@ -1,6 +1,6 @@
 // The game. Parses the command line and hands over to the engine and a backend.
 //
-//   vornex                         the game in a window, from the first training test
+//   vornex                         the game in a window, from the title
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Vornex: bring the blueprints home."};
     app.set_version_flag("--version", std::string("vornex ") + vx::build::VERSION);
     bool headless = false, portrait = false;
-    std::string scene = "Training__Basic_1", screenshot, content, window = "1280x720";
+    std::string scene = vx::LevelSceneSource::TITLE_SCENE, screenshot, content, window = "1280x720";
     long frames = 0;
     unsigned seed = 0;
     app.add_flag("--headless", headless, "Run without a window (SDL's software renderer, off screen)");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vx {
@@ -36,6 +37,13 @@ std::vector<Touch> SimFingers::NextFrame() {
     for (Finger& f : fingers_)
         f.phase = f.tap && f.phase == TouchPhase::BEGAN ? TouchPhase::ENDED : TouchPhase::STATIONARY;
     return touches;
+}
+
+SceneObject* SimFingers::FindControl(World& world, const std::string& name) {
+    SceneObject* found = nullptr;
+    for (RectTransform* r : world.FindComponents<RectTransform>())
+        if (r->Object().name == name && r->Object().ActiveInHierarchy()) found = &r->Object();
+    return found;
 }
 
 bool SimFingers::ScreenCentre(const SceneObject& control, Vec2& out) {

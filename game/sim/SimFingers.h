@@ -13,6 +13,7 @@
 namespace vx {
 
 class SceneObject;
+class World;
 
 class SimFingers {
 public:
@@ -31,6 +32,9 @@ public:
 
     /// The centre of a UI control on the screen; false when it has no rect transform.
     static bool ScreenCentre(const SceneObject& control, Vec2& out);
+    /// The UI control of that name that is shown (active in the hierarchy), the
+    /// last one created when several are; nullptr when none is on the screen.
+    static SceneObject* FindControl(World& world, const std::string& name);
 
 private:
     struct Finger {

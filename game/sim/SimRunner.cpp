@@ -107,12 +107,7 @@ struct Controls {
         return true;
     }
     /// The first active UI control of that name in the scene, front-most canvas last.
-    SceneObject* Named(const std::string& name) const {
-        SceneObject* found = nullptr;
-        for (RectTransform* r : driver.GetWorld().FindComponents<RectTransform>())
-            if (r->Object().name == name && r->Object().ActiveInHierarchy()) found = &r->Object();
-        return found;
-    }
+    SceneObject* Named(const std::string& name) const { return SimFingers::FindControl(driver.GetWorld(), name); }
     template <class Bar, class Item>
     const SceneObject* Item_(const Ref<SceneObject>& barObject, std::vector<Ref<Item>> Bar::*items,
                              int Item::*index, int wanted) const {

@@ -77,8 +77,7 @@ bool LevelSceneSource::StartScene(Engine& engine, std::string sceneName, const s
     auto* tests = engine.GetWorld().FindComponent<TestData>();
     if (const Test* test = tests ? tests->GetTest(sceneName) : nullptr; temp && test && !temp->currentTest) {
         temp->currentTest = test;
-        // Until there are menus to come back to, leaving the test returns to it.
-        if (temp->parentScene.empty()) temp->parentScene = sceneName;
+        if (temp->parentScene.empty()) temp->parentScene = TITLE_SCENE;
     }
     return engine.Scenes().LoadScene(sceneName);
 }

@@ -32,11 +32,14 @@ public:
                                           const std::string& shown, std::string& error);
     /// The first scene of every run: the objects that live for the whole run.
     static constexpr const char* BOOT_SCENE = "Boot";
+    /// The scene a run opens on, and the one a test started from the command line returns to.
+    static constexpr const char* TITLE_SCENE = "Title";
     /// A start from the command line (`vornex --scene NAME`, `--level FILE [--as
     /// TEST]`): installs the source, makes `asTest` (default
     /// "XTests_Primary_Easy_1") stand for `levelFile` when one is given, loads the
     /// boot scene and then the scene. When the scene is a catalogue test, it is
-    /// made the current test first, as a test button would. False when either
+    /// made the current test first, as a test button would, with the title as the
+    /// scene it returns to. False when either
     /// scene does not load.
     static bool StartScene(Engine& engine, std::string sceneName, const std::string& levelFile = "",
                            std::string asTest = "");

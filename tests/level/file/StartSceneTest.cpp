@@ -43,7 +43,7 @@ TEST(StartScene, aTrainingTest_bootsFirst_thenPlaysTheTestWithOneCopyOfEachLasti
     EXPECT_TRUE(level->soundManager && level->transitionCanvas && level->saveData);
     auto* temp = world.FindComponent<TempData>();
     ASSERT_NE(temp, nullptr);
-    EXPECT_EQ(temp->parentScene, "Training__Basic_1");
+    EXPECT_EQ(temp->parentScene, LevelSceneSource::TITLE_SCENE); // leaving the test goes to the title
     EXPECT_FALSE(level->transitionCanvas->GetComponent<TransitionCanvas>()->Transitioning());
     EXPECT_EQ(engine.GetTime().TimeScale(), 1.0f);
 }
