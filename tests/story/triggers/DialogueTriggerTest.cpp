@@ -124,6 +124,8 @@ TEST(DialogueTrigger_level, blueprintArea_listensAfterTheFirstRelease_andStartsW
     // Scaled time from the level's start, in frames of 0.02 s at time scale 1.
     auto& time = run.GetEngine().GetTime();
     const double start = time.TimeSinceStart();
+    run.Frames(1);
+    EXPECT_FALSE(trigger->Object().ActiveSelf()); // deaf until the generator has let a blueprint out
     run.FramesUntil([&] { return trigger->Object().ActiveSelf(); }, 200);
     EXPECT_GE(time.TimeSinceStart() - start, 1.0 + 0.01 - 1e-6); // not before the release + 0.01 s
     EXPECT_LT(time.TimeSinceStart() - start, 1.0 + 0.01 + 0.05);
@@ -166,7 +168,7 @@ TEST(DialogueTrigger_level, aFaultyTriggerInALevelFile_isReportedWithFileAndPlac
         const char* reported;
     };
     const Case cases[] = {
-        {R"("dialogue": [])", "DialogueTrigger.dialogue: unknown field"},
+        {R"("dialogue": [])", "Level/Tiles/DialogueTrigger_2_1: DialogueTrigger: unknown field \"dialogue\""},
         {R"("dialogues": [ { "expression": "ANGRY", "text": "Hm." } ])", "dialogues[0].expression: expected DEFAULT"},
         {R"("dialogues": [ "Hello" ])", "dialogues[0]: expected a line"},
         {R"("dialogueDelay": "soon")", "dialogueDelay"},

@@ -33,6 +33,7 @@ TEST(TrainingTrigger, twoPrompts_askInTurn_theLaterWaitingWhileTheFirstIsOnScree
     run.AddScene("Zone", TWO_PROMPTS);
     ASSERT_TRUE(run.Start("Zone")) << ::testing::PrintToString(run.Log());
     auto& time = run.GetEngine().GetTime();
+    run.Frames(1); // the prompts start with the scene's first frame
     const double start = time.TimeSinceStart();
     ASSERT_GE(run.FramesUntil([&] { return ShownLine(run) == "Want the basics first?"; }, 20), 0);
     EXPECT_NEAR(time.TimeSinceStart() - start, 0.05, 0.021);
@@ -83,7 +84,8 @@ TEST(TrainingTrigger, isAskedOnce_andTrainMeGoesToTheTraining) {
     ASSERT_GE(run.FramesUntil([&] { return !ShownLine(run).empty(); }, 20), 0);
     run.Seconds(0.6);
     ASSERT_TRUE(run.Press("Left")); // Train me!
-    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "Training__Basic_1"; }, 1000), 0);
+    auto* transition = run.GetWorld().FindComponent<TransitionCanvas>();
+    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "Training__Basic_1" && !transition->Transitioning(); }, 1000), 0);
 
     ASSERT_TRUE(run.Driver().LoadScene("Zone"));
     run.Frames(10);
