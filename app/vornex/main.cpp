@@ -4,11 +4,14 @@
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
+//   vornex --headless --frames 400 --press PlayButton@150   scene changes and dialogue lines as JSON lines
 //   vornex --render-picture art.svg 256x256 out.png
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
+#include <optional>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/KeySchedule.h"
+#include "engine/platform/headless/TouchSchedule.h"
 #include "engine/platform/sdl/RenderPictureCommand.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlDataFolder.h"
@@ -30,6 +34,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystems.h"
 #include "game/level/file/LevelSceneSource.h"
+#include "game/sim/HeadlessEvents.h"
+#include "game/sim/SimFingers.h"
 
 namespace {
 /// "1280x720" → width and height; false for anything else.
@@ -64,6 +70,10 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::vector<std::string> keys;
     app.add_option("--key", keys, "Headless: press a key at a frame, NAME@FRAME (such as Escape@120), for screenshots");
+    std::vector<std::string> presses, taps;
+    app.add_option("--press", presses,
+                   "Headless: tap the on-screen control of that name at a frame, NAME@FRAME (such as PlayButton@150)");
+    app.add_option("--tap", taps, "Headless: tap a screen point at a frame, X,Y@FRAME in pixels from the bottom left");
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: the platform's own, or $VORNEX_DATA_DIR)");
     std::vector<std::string> renderAudio;
     app.add_option("--render-audio", renderAudio, "Write a sound to a WAV file: NAME OUT.wav")->expected(2);
@@ -75,6 +85,15 @@ int main(int argc, char** argv) {
     vx::KeySchedule keySchedule;
     if (std::string error; !keySchedule.Parse(keys, error)) {
         std::fprintf(stderr, "vornex: --key: %s\n", error.c_str());
+        return 2;
+    }
+    vx::TouchSchedule touchSchedule;
+    if (std::string error; !touchSchedule.ParsePresses(presses, error) || !touchSchedule.ParseTaps(taps, error)) {
+        std::fprintf(stderr, "vornex: %s\n", error.c_str());
+        return 2;
+    }
+    if (!touchSchedule.Taps().empty() && !headless) {
+        std::fprintf(stderr, "vornex: --press and --tap drive a headless run (add --headless)\n");
         return 2;
     }
 
@@ -121,10 +140,38 @@ int main(int argc, char** argv) {
     if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log()))
         engine.Provide<vx::DataFolder>(std::move(folder));
 
-    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    const auto named = [&engine](const std::string& path) {
+        const auto file = engine.Assets().Resolve(path);
+        return file && std::filesystem::is_regular_file(*file);
+    };
+    if (levelFile.empty() && !named("scenes/" + scene + ".json") && !named("levels/" + scene + ".json")) {
+        std::fprintf(stderr, "vornex: --scene: no scene or level named \"%s\"\n", scene.c_str());
+        return 2;
+    }
     if (headless && frames <= 0) frames = 30;
-    if (headless) keySchedule.Run(*backend, engine, frames);
-    else backend->Run(engine, frames);
+    if (const vx::TouchSchedule::Tap* late = touchSchedule.PastTheEnd(frames); headless && late) {
+        std::fprintf(stderr, "vornex: %s: frame %ld is past the run's last frame (%ld; see --frames)\n",
+                     vx::TouchSchedule::Shown(*late).c_str(), late->frame, frames - 1);
+        return 2;
+    }
+    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    if (headless) {
+        vx::HeadlessEvents events(std::cout);
+        const auto find = [&engine](const std::string& name) -> std::optional<vx::Vec2> {
+            vx::Vec2 at;
+            const vx::SceneObject* control = vx::SimFingers::FindControl(engine.GetWorld(), name);
+            if (!control || !vx::SimFingers::ScreenCentre(*control, at)) return std::nullopt;
+            return at;
+        };
+        std::string error;
+        if (!touchSchedule.Run(*backend, engine, frames, keySchedule, find,
+                               [&](long frame) { events.AfterFrame(engine, frame); }, error)) {
+            std::fprintf(stderr, "vornex: %s\n", error.c_str());
+            return 2;
+        }
+    } else {
+        backend->Run(engine, frames);
+    }
     if (!screenshot.empty() && !backend->Screenshot(screenshot)) return 1;
     return 0;
 }

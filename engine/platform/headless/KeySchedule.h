@@ -4,6 +4,8 @@
 // Presses run in frame order; a press whose frame has already passed (a second
 // key at the same frame) goes down on the next frame.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,13 @@ public:
     bool Parse(const std::vector<std::string>& entries, std::string& error);
     /// The presses read, in frame order.
     const std::vector<Press>& Presses() const { return presses_; }
+
+    /// The key that goes down in `frame` (one a frame, in order), advancing `next`
+    /// past it; nothing when no press is due.
+    std::optional<Key> Due(std::size_t& next, long frame) const {
+        if (next >= presses_.size() || presses_[next].first > frame) return std::nullopt;
+        return presses_[next++].second;
+    }
 
     /// Runs `frames` frames of the backend, pressing each key in its frame and
     /// letting go after it; presses at or after `frames` never happen.

@@ -49,6 +49,7 @@ std::shared_ptr<const Sprite> FaceAt(const DialogueBox::Faces& faces, int index)
 } // namespace
 
 void DialogueBox::SetupText(const std::string& character, const Dialogue& dialogue) {
+    speaker = character;
     if (Image* portrait = characterImage.Get()) {
         portrait->SetColor({1, 1, 1, 1});
         const int expression = dialogue.expression;

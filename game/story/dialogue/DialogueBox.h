@@ -42,6 +42,7 @@ public:
     float delayAdvanceSeconds = 0.25f; // length of the button lock, real seconds
     Ref<SceneObject> soundManager;     // tagged "SoundManager", found on creation
     std::string middleButtonSound;     // clip name; empty: "menuContinue"
+    std::string speaker;               // character code of the line shown, set by SetupText
 
     static constexpr float DEFAULT_DELAY_SECONDS = 0.25f;
 
