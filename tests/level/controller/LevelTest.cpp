@@ -12,6 +12,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "game/level/blueprints/Blueprint.h"
+#include "game/level/blueprints/UpgradeKinds.h"
 #include "game/level/controller/Level.h"
 #include "game/level/devices/Exit.h"
 #include "game/level/devices/Generator.h"
@@ -184,6 +185,37 @@ TEST(Level_upgrades, indexes_drawOnTheirOwnCountOrTheSpecialCount) {
     level.upgradeCounts[1] = 3;
     run.Toggles().selected = 1;
     EXPECT_EQ(level.BlueprintSelected(), nullptr);
+}
+
+// One rule for every index, read by the level, the toggles and the deploy buttons:
+// a plain index reads its count, the special index the special count, and any
+// other index (none chosen, between the plain kinds and the special one, past
+// the table) reads 0 and spends nothing.
+TEST(Level_upgrades, usesLeft_oneRuleForEveryIndex) {
+    ALevelRun run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
+        "upgrades": { "bridge": 2, "turbo": 1 }, "special": { "kind": "unstable3", "count": 4 },
+        "tiles": ["########", "#G    E#", "########"] })");
+    ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
+    Level& level = run.GetLevel();
+    ASSERT_EQ(level.specialUpgradeIndex, 8);
+    const int last = static_cast<int>(UpgradeKinds::All().size()) - 1;
+    struct Case {
+        int index;
+        int uses;
+    };
+    const Case cases[] = {{-1, 0}, {0, 2}, {1, 0}, {5, 1}, {6, 0}, {7, 0}, {8, 4}, {last, 0}, {last + 1, 0}, {99, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(level.UsesLeft(c.index), c.uses) << "index " << c.index;
+
+    // Selecting an index that reads 0 offers nothing and spends nothing.
+    level.upgradeObjects.assign(UpgradeKinds::All().size(), run.GetEngine().Assets().Load<Template>("prefabs/level/Blueprint"));
+    for (int index : {6, 7, 9}) {
+        run.Toggles().selected = index;
+        EXPECT_EQ(level.BlueprintSelected(), nullptr) << "index " << index;
+        level.DoUpgrade();
+    }
+    EXPECT_EQ(level.UsesLeft(8), 4);
+    EXPECT_EQ(level.UpgradesRemaining(), 7);
 }
 
 TEST(Level_touch, newTouchesOnTheField_reachTheObjectUnderTheFinger) {
