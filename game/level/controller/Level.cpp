@@ -1,4 +1,5 @@
 #include "game/level/controller/Level.h"
+#include "game/progress/LastingObjects.h"
 
 #include <algorithm>
 #include <any>
@@ -115,9 +116,9 @@ void Level::Awake() {
     World& world = Object().GetWorld();
     mainCamera = Camera::Main(world);
     cameraAspect_ = mainCamera ? mainCamera->Aspect() : 1;
-    soundManager = world.FindWithTag("SoundManager");
-    transitionCanvas = world.FindWithTag("TransitionCanvas");
-    SceneObject* gameData = world.FindWithTag("GameData");
+    soundManager = FindLasting(world, Lasting::SOUND_MANAGER);
+    transitionCanvas = FindLasting(world, Lasting::TRANSITION_CANVAS);
+    SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     if (saveData) saveData->InitLevel(GetEngine().Scenes().ActiveSceneName());
     TempData* temp = Temp();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Sprite.h"
+#include "game/progress/LastingObjects.h"
 #include "game/story/panels/MenuSounds.h"
 
 namespace vx {
@@ -35,7 +36,7 @@ void DialogueBox::Describe(TypeBuilder<DialogueBox>& t) {
 }
 
 void DialogueBox::Awake() {
-    soundManager = Object().GetWorld().FindWithTag("SoundManager");
+    soundManager = FindLasting(Object().GetWorld(), Lasting::SOUND_MANAGER);
     for (const Ref<Button>* b : {&leftButton, &middleButton, &rightButton})
         if (Button* button = b->Get()) button->Object().SetActive(false);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/controller/Level.h"
 #include "game/level/interfaces/LevelSounds.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/TempData.h"
 #include "game/progress/UnlockData.h"
@@ -69,7 +70,7 @@ MenuSounds* WinCanvas::Menu() const {
     return FindMenuSounds(soundManager);
 }
 TransitionCanvas* WinCanvas::Transition() const {
-    SceneObject* o = GetEngine().GetWorld().FindWithTag("TransitionCanvas");
+    SceneObject* o = FindLasting(GetEngine().GetWorld(), Lasting::TRANSITION_CANVAS);
     return o ? o->GetComponent<TransitionCanvas>() : nullptr;
 }
 TrustMeter* WinCanvas::Meter() const {
@@ -94,8 +95,8 @@ void WinCanvas::SetFlag(const std::string& flag) {
 void WinCanvas::Awake() {
     World& world = Object().GetWorld();
     if (SceneObject* panel = winPanel.Get()) level = panel->GetComponentInParent<Level>(true);
-    soundManager = world.FindWithTag("SoundManager");
-    if (SceneObject* gameData = world.FindWithTag("GameData")) {
+    soundManager = FindLasting(world, Lasting::SOUND_MANAGER);
+    if (SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA)) {
         tempData = gameData->GetComponent<TempData>();
         saveData = gameData->GetComponent<SaveData>();
         unlockData = gameData->GetComponent<UnlockData>();
