@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/controller/Level.h"
 #include "game/level/interfaces/LevelSounds.h"
+#include "game/progress/Characters.h"
 #include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/TempData.h"
@@ -199,7 +200,7 @@ void WinCanvas::ShowWinDialogue() {
 
     std::vector<Dialogue> lines = WinDialogues();
     if (box && !lines.empty()) {
-        const std::string character = level ? level->testCharacter : std::string("Z");
+        const std::string character = level ? level->testCharacter : std::string(Characters::Z);
         DialogueSequence::Create(*box, character, std::move(lines), [this] { NextUnlock(); },
                                  unlocks.empty() ? "menuClose" : "");
         box->OpenMenu();
