@@ -30,34 +30,7 @@ namespace vx::test {
 
 /// A sound manager that hands out a silent clip of each name asked for, so that
 /// a blueprint's own source shows which clip it plays, and records one-shots.
-class NamedClipSounds : public Component, public LevelSounds {
-    VX_COMPONENT(NamedClipSounds, Component)
-public:
-    std::vector<std::string> oneShots;
 
-    void PlayMusic(std::string_view) override {}
-    void PlayMusic(std::string_view, float) override {}
-    float MusicTime() const override { return 0; }
-    void SetMusicTime(float) override {}
-    void StopMusic() override {}
-    void PlaySound(std::string_view clip, float) override { oneShots.emplace_back(clip); }
-    void PlayMenuSoundOverlay(std::string_view) override {}
-    bool MenuSoundLooping() const override { return false; }
-    void StopMenuSound() override {}
-    float SoundVolume() const override { return 1; }
-    void SetSoundVolume(float) override {}
-    void SetAudioPaused(bool) override {}
-    std::shared_ptr<const AudioClip> Clip(std::string_view name) const override {
-        auto& clip = clips_[std::string(name)];
-        if (!clip) clip = AudioClip::FromSamples(std::string(name), std::vector<float>(64, 0.0f));
-        return clip;
-    }
-
-private:
-    mutable std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
-};
-
-VX_REGISTER_COMPONENT(NamedClipSounds)
 
 namespace {
 
@@ -164,7 +137,8 @@ TEST_P(KindSoundsTest, Blueprint_playsTheseSounds) {
     BFixture level(Map(c.tiles, c.terrain));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
-    auto* sounds = manager->AddComponent<NamedClipSounds>();
+    auto* sounds = manager->AddComponent<RecordingLevelSounds>();
+    sounds->clipsByName = true;
     level.GetLevel().soundManager = manager;
     Blueprint* b = PlaceKind(level, c.kind, c.start);
     ASSERT_NE(b, nullptr);
@@ -179,7 +153,7 @@ TEST_P(KindSoundsTest, Blueprint_playsTheseSounds) {
         if (own.empty() || !(own.back() == now)) own.push_back(now);
     }
     EXPECT_EQ(own, c.own);
-    EXPECT_EQ(sounds->oneShots, c.oneShots);
+    EXPECT_EQ(sounds->OneShots(), c.oneShots);
 }
 
 const std::vector<std::string> GAP = {"##########", "#G     # #", "###      #", "#        #", "##########"};
@@ -336,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Kinds, ExplosiveBlueprint_explosion_stopsTheTickOnItsOwnSource) {
     BFixture level(Map({"########", "#G     #", "########"}));
     SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
-    auto* sounds = manager->AddComponent<NamedClipSounds>();
+    auto* sounds = manager->AddComponent<RecordingLevelSounds>();
+    sounds->clipsByName = true;
     level.GetLevel().soundManager = manager;
     Blueprint* b = PlaceKind(level, "ExplosiveBlueprint", {2, 1});
     ASSERT_NE(b, nullptr);
@@ -346,8 +321,8 @@ TEST(Kinds, ExplosiveBlueprint_explosion_stopsTheTickOnItsOwnSource) {
     ASSERT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->Clip()->Name(), "blueprintExplodeTick");
     EXPECT_TRUE(source->loop);
-    level.StepsUntil([&] { return !sounds->oneShots.empty(); }, 100);
-    EXPECT_EQ(sounds->oneShots, std::vector<std::string>{"blueprintExplode"});
+    level.StepsUntil([&] { return !sounds->OneShots().empty(); }, 100);
+    EXPECT_EQ(sounds->OneShots(), std::vector<std::string>{"blueprintExplode"});
     ASSERT_TRUE(source); // still fading
     EXPECT_FALSE(source->IsPlaying());
 }

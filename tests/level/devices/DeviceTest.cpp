@@ -86,11 +86,11 @@ struct LampLevel : BFixture {
             data = world.CreateObject("GameData");
             data->tag = "GameData";
         }
-        options = data->AddComponent<FakeOptions>();
+        options = data->AddComponent<RecordingBoolOptions>();
         options->disableFlickering = disableFlickering;
         SceneObject* panelObject = world.CreateObject("OptionsCanvas");
         panelObject->tag = "OptionsCanvas";
-        panel = panelObject->AddComponent<FakeOptionsPanel>();
+        panel = panelObject->AddComponent<RecordingOptionsListeners>();
         lamp = Make<Lamp>(*this, "prefabs/level/Lamp", {2, 2});
     }
     /// Frames in which the glow was out, over `frames` frames.
@@ -102,8 +102,8 @@ struct LampLevel : BFixture {
         }
         return dark;
     }
-    FakeOptions* options;
-    FakeOptionsPanel* panel;
+    RecordingBoolOptions* options;
+    RecordingOptionsListeners* panel;
     Lamp* lamp;
 };
 

@@ -24,7 +24,7 @@ BLevel Upgrade(int maxBlueprints) {
     return wanted;
 }
 
-std::vector<std::uint64_t> StepsOf(const FakeSounds& sounds, std::string_view clip) {
+std::vector<std::uint64_t> StepsOf(const RecordingLevelSounds& sounds, std::string_view clip) {
     std::vector<std::uint64_t> out;
     for (const auto& p : sounds.played)
         if (p.clip == clip) out.push_back(p.step);

@@ -17,8 +17,6 @@
 
 namespace vx::test {
 
-VX_REGISTER_COMPONENT(BarSounds)
-
 std::string BarLevel::TemplateScene() {
     std::string error;
     const auto real = FindContentRoot(nullptr) / LevelFile::TEMPLATE_SCENE;
@@ -26,7 +24,7 @@ std::string BarLevel::TemplateScene() {
     KeepLevelRulesOnly(scene);
     Json& objects = scene["objects"];
     objects.push_back(
-        {{"name", "SoundManager"}, {"tag", "SoundManager"}, {"components", {{{"type", "BarSounds"}}}}});
+        {{"name", "SoundManager"}, {"tag", "SoundManager"}, {"components", {{{"type", "RecordingLevelSounds"}}}}});
     const Json canvas = ParseJson(R"({
         "name": "Canvas",
         "components": [
@@ -80,8 +78,8 @@ Generator* BarLevel::GetGenerator() const {
     return level_ ? level_->generator.Get() : nullptr;
 }
 
-BarSounds& BarLevel::Sounds() const {
-    return *driver_->GetWorld().FindComponent<BarSounds>(true);
+RecordingLevelSounds& BarLevel::Sounds() const {
+    return *driver_->GetWorld().FindComponent<RecordingLevelSounds>(true);
 }
 
 std::vector<Blueprint*> BarLevel::Blueprints() const {
