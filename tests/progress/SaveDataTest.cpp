@@ -7,8 +7,8 @@
 namespace vx::test {
 
 // Stands in for the options panel: stores the defaults and saves once.
-class RecordingOptionsPanel : public Component {
-    VX_COMPONENT(RecordingOptionsPanel, Component)
+class FakeOptionsPanel : public Component {
+    VX_COMPONENT(FakeOptionsPanel, Component)
 public:
     int resets = 0;
     void ResetToDefault(bool save) {
@@ -19,20 +19,20 @@ public:
         data->SetOption("InertialScroll", true, false);
         if (save) data->Save();
     }
-    static void Describe(TypeBuilder<RecordingOptionsPanel>& t) {
-        t.Method("ResetToDefault", &RecordingOptionsPanel::ResetToDefault);
+    static void Describe(TypeBuilder<FakeOptionsPanel>& t) {
+        t.Method("ResetToDefault", &FakeOptionsPanel::ResetToDefault);
     }
 };
-VX_REGISTER_COMPONENT(RecordingOptionsPanel)
+VX_REGISTER_COMPONENT(FakeOptionsPanel)
 
 namespace {
 
 struct SaveDataTest : GameDataFixture {
-    RecordingOptionsPanel* panel = nullptr;
+    FakeOptionsPanel* panel = nullptr;
     void AddPanel() {
         SceneObject* o = driver.GetWorld().CreateObject("OptionsCanvas");
         o->tag = "OptionsCanvas";
-        panel = o->AddComponent<RecordingOptionsPanel>();
+        panel = o->AddComponent<FakeOptionsPanel>();
     }
 };
 
