@@ -28,11 +28,19 @@
 
 namespace vx::test {
 
-/// A sound manager that hands out a silent clip of each name asked for, so that
-/// a blueprint's own source shows which clip it plays, and records one-shots.
-
-
 namespace {
+
+// Every kind's table of moves (the kind files instantiate it): placed from its
+// real template, of its own class, it starts exactly these moves.
+TEST_P(KindMovesTest, startsTheseMoves) {
+    const KindMoveCase& c = GetParam();
+    BFixture level(Map(c.tiles, c.terrain));
+    ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
+    Blueprint* b = PlaceKind(level, c.kind, c.start);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->Type().name, c.kind) << "the template's blueprint is of its own class";
+    EXPECT_EQ(Moves(level, *b, c.moves.size()), c.moves);
+}
 
 const std::vector<std::string> KINDS = {
     "BridgeBlueprint",    "ExplosiveBlueprint", "HoverBlueprint",     "LightBlueprint",
