@@ -14,7 +14,8 @@ TEST_F(CharacterCodesTest, theCatalogueTheUnlocksAndTheQuestions_nameOnlyKnownCh
     CreateGameData();
     ASSERT_FALSE(tests->tests.empty());
     for (const vx::Test& t : tests->tests)
-        EXPECT_TRUE(t.trustReward.empty() || Characters::Known(t.trustReward)) << t.Name() << ": " << t.trustReward;
+        EXPECT_TRUE(t.trustReward.empty() || Characters::Known(t.trustReward))
+            << t.Name() << ": " << t.trustReward;
     ASSERT_FALSE(unlocks->unlockables.empty());
     for (const Unlockable& u : unlocks->unlockables)
         EXPECT_TRUE(Characters::Known(u.character)) << u.name << ": " << u.character;

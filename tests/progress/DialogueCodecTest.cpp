@@ -19,18 +19,21 @@ TEST(DialogueCodec, read_unknownExpressionWarnsAndKeepsTheLinesExpression_wrongT
     struct Case {
         const char* json;
         int expressionBefore;
-        int expression;        // after reading
-        const char* error;     // part of the one error, or "" for none
-        const char* warning;   // part of the one warning, or "" for none
+        int expression;      // after reading
+        const char* error;   // part of the one error, or "" for none
+        const char* warning; // part of the one warning, or "" for none
     };
     const Case cases[] = {
         {R"({"text": "Hi.", "expression": "HAPPY"})", 0, Dialogue::HAPPY, "", ""},
         {R"({"text": "Hi."})", 0, Dialogue::DEFAULT, "", ""},
         {R"({"text": "Hi.", "expression": "GRUMPY"})", 0, Dialogue::DEFAULT, "",
          "f.json: line.expression: unknown expression \"GRUMPY\""},
-        {R"({"text": "Hi.", "expression": "GRUMPY"})", Dialogue::AWKWARD, Dialogue::AWKWARD, "", "keeps AWKWARD"},
-        {R"({"text": "Hi.", "expression": "happy"})", 0, Dialogue::DEFAULT, "", "unknown expression \"happy\""},
-        {R"({"text": "Hi.", "expression": 3})", 0, Dialogue::DEFAULT, "f.json: line.expression: expected an expression name", ""},
+        {R"({"text": "Hi.", "expression": "GRUMPY"})", Dialogue::AWKWARD, Dialogue::AWKWARD, "",
+         "keeps AWKWARD"},
+        {R"({"text": "Hi.", "expression": "happy"})", 0, Dialogue::DEFAULT, "",
+         "unknown expression \"happy\""},
+        {R"({"text": "Hi.", "expression": 3})", 0, Dialogue::DEFAULT,
+         "f.json: line.expression: expected an expression name", ""},
         {R"({"text": "Hi.", "face": "HAPPY"})", 0, Dialogue::DEFAULT, "unknown field \"face\"", ""},
         {R"("Hi.")", 0, Dialogue::DEFAULT, "expected a line", ""},
     };

@@ -17,7 +17,7 @@
 #include "game/level/blueprints/Blueprint.h"
 #include "game/level/controller/Level.h"
 #include "game/level/devices/Elevator.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -31,17 +31,19 @@ struct HandOverCase {
     bool (*holds)(const Blueprint&); // the case's situation, true just before the touch
 };
 
-void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-std::unique_ptr<BFixture> Twin(const HandOverCase& c) {
-    BLevel wanted = Map(c.tiles, c.terrain);
+std::unique_ptr<LevelHarness> Twin(const HandOverCase& c) {
+    FixtureLevel wanted = Map(c.tiles, c.terrain);
     wanted.upgradeCounts = {1};
-    auto level = std::make_unique<BFixture>(wanted);
+    auto level = std::make_unique<LevelHarness>(wanted);
     level->Toggles().selected = 0;
     return level;
 }
 
-Blueprint* Only(const BFixture& level) {
+Blueprint* Only(const LevelHarness& level) {
     const auto all = level.Blueprints();
     return all.size() == 1 ? all[0] : nullptr;
 }
@@ -53,22 +55,22 @@ struct Snapshot {
     std::string facing;
     bool stepping, falling, riding;
     bool operator==(const Snapshot& o) const {
-        return cell == o.cell && std::abs(x - o.x) < 1e-4f && std::abs(y - o.y) < 1e-4f && facing == o.facing &&
-               stepping == o.stepping && falling == o.falling && riding == o.riding;
+        return cell == o.cell && std::abs(x - o.x) < 1e-4f && std::abs(y - o.y) < 1e-4f &&
+               facing == o.facing && stepping == o.stepping && falling == o.falling && riding == o.riding;
     }
 };
 
 Snapshot Snap(const Blueprint& b) {
     const Vec3 p = b.Object().transform.Position();
-    return {BFixture::CellOf(b), p.x, p.y, b.facing, b.stepping, b.falling, b.elevator.Get() != nullptr};
+    return {LevelHarness::CellOf(b), p.x, p.y, b.facing, b.stepping, b.falling, b.elevator.Get() != nullptr};
 }
 
 class ConversionHandOverTest : public ::testing::TestWithParam<HandOverCase> {};
 
 TEST_P(ConversionHandOverTest, newBlueprintTakesOverEveryFieldAndCarriesOnAsTheOldWould) {
     const HandOverCase& c = GetParam();
-    std::unique_ptr<BFixture> kept = Twin(c), converted = Twin(c);
-    for (BFixture* level : {kept.get(), converted.get()}) {
+    std::unique_ptr<LevelHarness> kept = Twin(c), converted = Twin(c);
+    for (LevelHarness* level : {kept.get(), converted.get()}) {
         ASSERT_TRUE(level->Problems().empty()) << ::testing::PrintToString(level->Problems());
         level->Place(c.start, c.facing);
         level->Steps(c.stepsBefore);
@@ -134,22 +136,42 @@ TEST_P(ConversionHandOverTest, newBlueprintTakesOverEveryFieldAndCarriesOnAsTheO
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConversionHandOverTest,
-    ::testing::Values(
-        HandOverCase{"facingLeft", {"##########", "#G       #", "##########"}, {}, {6, 1}, "LEFT", 12,
-                     [](const Blueprint& b) { return b.moving && b.facing == LEFT; }},
-        HandOverCase{"midStepUp", {"#######", "#G    #", "#   # #", "#######"}, {}, {3, 1}, "RIGHT", 10,
-                     [](const Blueprint& b) { return b.stepping; }},
-        HandOverCase{"falling", {"########", "#G     #", "### ####", "#      #", "########"}, {}, {2, 3}, "RIGHT",
-                     30, [](const Blueprint& b) { return b.falling; }},
-        HandOverCase{"ridingElevator",
-                     {"#######", "#G    #", "#     #", "#     #", "# L   #", "#######"},
-                     {".......", ".......", ".......", "..=....", "..=....", "......."},
-                     {2, 2},
-                     "RIGHT",
-                     10,
-                     [](const Blueprint& b) { return b.elevator.Get() != nullptr && b.moving; }},
-        HandOverCase{"stalled", {"#######", "#G    #", "## ####", "## ####", "#######"}, {}, {2, 1}, "RIGHT", 4,
-                     [](const Blueprint& b) { return !b.Ready(); }}),
+    ::testing::Values(HandOverCase{"facingLeft",
+                                   {"##########", "#G       #", "##########"},
+                                   {},
+                                   {6, 1},
+                                   "LEFT",
+                                   12,
+                                   [](const Blueprint& b) { return b.moving && b.facing == LEFT; }},
+                      HandOverCase{"midStepUp",
+                                   {"#######", "#G    #", "#   # #", "#######"},
+                                   {},
+                                   {3, 1},
+                                   "RIGHT",
+                                   10,
+                                   [](const Blueprint& b) { return b.stepping; }},
+                      HandOverCase{"falling",
+                                   {"########", "#G     #", "### ####", "#      #", "########"},
+                                   {},
+                                   {2, 3},
+                                   "RIGHT",
+                                   30,
+                                   [](const Blueprint& b) { return b.falling; }},
+                      HandOverCase{
+                          "ridingElevator",
+                          {"#######", "#G    #", "#     #", "#     #", "# L   #", "#######"},
+                          {".......", ".......", ".......", "..=....", "..=....", "......."},
+                          {2, 2},
+                          "RIGHT",
+                          10,
+                          [](const Blueprint& b) { return b.elevator.Get() != nullptr && b.moving; }},
+                      HandOverCase{"stalled",
+                                   {"#######", "#G    #", "## ####", "## ####", "#######"},
+                                   {},
+                                   {2, 1},
+                                   "RIGHT",
+                                   4,
+                                   [](const Blueprint& b) { return !b.Ready(); }}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -34,7 +34,7 @@ namespace {
 // real template, of its own class, it starts exactly these moves.
 TEST_P(KindMovesTest, startsTheseMoves) {
     const KindMoveCase& c = GetParam();
-    BFixture level(Map(c.tiles, c.terrain));
+    LevelHarness level(Map(c.tiles, c.terrain));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     Blueprint* b = PlaceKind(level, c.kind, c.start);
     ASSERT_NE(b, nullptr);
@@ -42,13 +42,13 @@ TEST_P(KindMovesTest, startsTheseMoves) {
     EXPECT_EQ(Moves(level, *b, c.moves.size()), c.moves);
 }
 
-const std::vector<std::string> KINDS = {
-    "BridgeBlueprint",    "ExplosiveBlueprint", "HoverBlueprint",     "LightBlueprint",
-    "MagneticBlueprint",  "TurboBlueprint",     "SecurityBlueprint",  "Unstable1Blueprint",
-    "Unstable2Blueprint", "Unstable3Blueprint", "Unstable4Blueprint"};
+const std::vector<std::string> KINDS = {"BridgeBlueprint",    "ExplosiveBlueprint", "HoverBlueprint",
+                                        "LightBlueprint",     "MagneticBlueprint",  "TurboBlueprint",
+                                        "SecurityBlueprint",  "Unstable1Blueprint", "Unstable2Blueprint",
+                                        "Unstable3Blueprint", "Unstable4Blueprint"};
 
 TEST(Kinds, IsCurrentUpgrade_eachKindOwnsExactlyItsOwnTemplate) {
-    BFixture level(Map({"##########", "#G       #", "##########"}));
+    LevelHarness level(Map({"##########", "#G       #", "##########"}));
     auto load = [&](const std::string& kind) {
         return level.GetEngine().Assets().Load<Template>("prefabs/level/" + kind);
     };
@@ -81,7 +81,7 @@ class KindCallbacksTest : public ::testing::TestWithParam<CallbackCase> {};
 
 TEST_P(KindCallbacksTest, Controller_stateCarriesExactlyItsCallback) {
     const CallbackCase& c = GetParam();
-    BFixture level(Map({"#####", "#G  #", "#####"}));
+    LevelHarness level(Map({"#####", "#G  #", "#####"}));
     auto controller =
         level.GetEngine().Assets().Load<AnimatorController>(std::string("anim/level/") + c.controller);
     ASSERT_TRUE(controller);
@@ -95,9 +95,10 @@ TEST_P(KindCallbacksTest, Controller_stateCarriesExactlyItsCallback) {
     for (const auto& s : controller->States())
         carrying += s.callbacks.empty() ? 0 : 1;
     const int expected =
-        std::string(c.controller) == "ExplosiveBlueprint" || std::string(c.controller) == "Unstable4Blueprint" ? 2
-        : std::string(c.controller) == "SecurityBlueprint"                                                     ? 4
-                                                                                                               : 1;
+        std::string(c.controller) == "ExplosiveBlueprint" || std::string(c.controller) == "Unstable4Blueprint"
+            ? 2
+        : std::string(c.controller) == "SecurityBlueprint" ? 4
+                                                           : 1;
     EXPECT_EQ(carrying, expected);
 }
 
@@ -142,7 +143,7 @@ class KindSoundsTest : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(KindSoundsTest, Blueprint_playsTheseSounds) {
     const SoundCase& c = GetParam();
-    BFixture level(Map(c.tiles, c.terrain));
+    LevelHarness level(Map(c.tiles, c.terrain));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
     auto* sounds = manager->AddComponent<RecordingLevelSounds>();
@@ -188,8 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"blueprintExplodeTick", true}},
                   {"blueprintExplode"}},
         // Hovering over the gap until the wall, then the fall and its landing.
-        SoundCase{"hover", "HoverBlueprint", GAP, {}, {2, 3}, -1, 25 + 3 * 33 + 2 * 13 + 5,
-                  {{"blueprintHover", true}}, {"blueprintLand"}},
+        SoundCase{"hover",
+                  "HoverBlueprint",
+                  GAP,
+                  {},
+                  {2, 3},
+                  -1,
+                  25 + 3 * 33 + 2 * 13 + 5,
+                  {{"blueprintHover", true}},
+                  {"blueprintLand"}},
         SoundCase{"lightRiseAndFloat",
                   "LightBlueprint",
                   {"#######", "#######", "#G    #", "### ###", "### ###", "#######"},
@@ -316,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The tick loops on the blueprint's own source until the explosion, which stops
 // it and goes through the sound manager instead.
 TEST(Kinds, ExplosiveBlueprint_explosion_stopsTheTickOnItsOwnSource) {
-    BFixture level(Map({"########", "#G     #", "########"}));
+    LevelHarness level(Map({"########", "#G     #", "########"}));
     SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
     auto* sounds = manager->AddComponent<RecordingLevelSounds>();
     sounds->clipsByName = true;

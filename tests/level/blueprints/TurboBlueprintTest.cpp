@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Turbo, KindMovesTest,
                          KindMoveCaseName);
 
 TEST(Turbo, TurboBlueprint_onAConveyor_postponesADiscard) {
-    BFixture level(Map({"#########", "#G      #", "###<<<###", "#########"}));
+    LevelHarness level(Map({"#########", "#G      #", "###<<<###", "#########"}));
     Blueprint* b = PlaceKind(level, "TurboBlueprint", {3, 2});
     b->SetDiscard();
     level.Steps(99); // two cells at 1 cell per second across the conveyor
@@ -58,7 +58,7 @@ TEST(Turbo, TurboBlueprint_onAConveyor_postponesADiscard) {
     // Scrapped at its first decision off the conveyor.
     const auto wrecks = level.GetEngine().GetWorld().FindComponents<DiscardedBlueprint>();
     ASSERT_EQ(wrecks.size(), 1u);
-    EXPECT_EQ(BFixture::CellOf(*wrecks.front()), Vec2i(6, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*wrecks.front()), Vec2i(6, 2));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Unstable2, KindMovesTest,
                          KindMoveCaseName);
 
 TEST(Unstable2, Unstable2Blueprint_facingRight_isDrawnMirrored) {
-    BFixture level(Map({"#######", "#G    #", "#######"}));
+    LevelHarness level(Map({"#######", "#G    #", "#######"}));
     Blueprint* b = PlaceKind(level, "Unstable2Blueprint", {2, 1});
     level.Steps(1);
     EXPECT_EQ(b->facing, "RIGHT");

@@ -19,8 +19,8 @@ namespace vx {
 namespace {
 
 // The fields that hold a direction, in every component that has one.
-const std::set<std::string> DIRECTION_FIELDS = {"facing",           "conveyor",          "blueprintFacing",
-                                                "currentDirection", "secondaryDirection", "teleportDirection"};
+const std::set<std::string> DIRECTION_FIELDS = {
+    "facing", "conveyor", "blueprintFacing", "currentDirection", "secondaryDirection", "teleportDirection"};
 
 TEST(DirectionNames, everyDirectionFieldInTheContent_namesADirection) {
     const char* env = std::getenv("VORNEX_CONTENT");
@@ -36,7 +36,8 @@ TEST(DirectionNames, everyDirectionFieldInTheContent_namesADirection) {
         // Animation controllers name parameters ("conveyor": "bool"), not directions.
         if (doc->is_object() && doc->value("kind", "") == "animator") continue;
         ++files;
-        std::function<void(const Json&, const std::string&)> walk = [&](const Json& j, const std::string& at) {
+        std::function<void(const Json&, const std::string&)> walk = [&](const Json& j,
+                                                                        const std::string& at) {
             if (j.is_object()) {
                 for (auto it = j.begin(); it != j.end(); ++it) {
                     if (DIRECTION_FIELDS.count(it.key()) && it->is_string()) {

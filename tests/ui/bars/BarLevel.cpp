@@ -13,7 +13,7 @@
 #include "game/level/file/LevelFile.h"
 #include "game/level/file/LevelSceneSource.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tests/level/fixtures/FixtureScene.h"
+#include "tests/support/level/FixtureScene.h"
 
 namespace vx::test {
 
@@ -23,8 +23,9 @@ std::string BarLevel::TemplateScene() {
     Json scene = *ReadJsonFile(real, real.string(), error);
     KeepLevelRulesOnly(scene);
     Json& objects = scene["objects"];
-    objects.push_back(
-        {{"name", "SoundManager"}, {"tag", "SoundManager"}, {"components", {{{"type", "RecordingLevelSounds"}}}}});
+    objects.push_back({{"name", "SoundManager"},
+                       {"tag", "SoundManager"},
+                       {"components", {{{"type", "RecordingLevelSounds"}}}}});
     const Json canvas = ParseJson(R"({
         "name": "Canvas",
         "components": [
@@ -36,8 +37,8 @@ std::string BarLevel::TemplateScene() {
           { "template": "prefabs/ui/BlueprintToggles", "name": "BlueprintToggles" },
           { "template": "prefabs/ui/BlueprintButtons", "name": "BlueprintButtons" },
           { "template": "prefabs/ui/CommandButtons", "name": "CommandButtons" } ] })",
-                                   "canvas", error)
-                             .value_or(Json::object());
+                                  "canvas", error)
+                            .value_or(Json::object());
     for (Json& o : objects) {
         if (o["name"] != "Level") continue;
         Json& level = o["components"][0];
