@@ -31,7 +31,8 @@ void HeadlessEvents::AfterFrame(Engine& engine, long frame) {
             (contents && !contents->ActiveInHierarchy()))
             continue;
         std::erase_if(shown_, [](const auto& entry) { return !entry.first; });
-        auto it = std::find_if(shown_.begin(), shown_.end(), [box](const auto& entry) { return entry.first.Get() == box; });
+        auto it = std::find_if(shown_.begin(), shown_.end(),
+                               [box](const auto& entry) { return entry.first.Get() == box; });
         if (it == shown_.end()) it = shown_.insert(shown_.end(), {Ref<DialogueBox>(box), std::string()});
         std::string& last = it->second;
         if (last == text->GetText()) continue;

@@ -5,10 +5,10 @@
 //   {"event": "dialogue", "frame": 212, "speaker": "Z", "text": "…"}  each line a dialogue box shows
 // A line counts as shown once its box has opened (its text is on the screen).
 
-#include <utility>
-#include <vector>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 

@@ -25,7 +25,8 @@ std::string Ending(float delaySeconds, const std::string& flag) {
             { "name": "FinalBack", "components": [ { "type": "RectTransform", "sizeDelta": [300, 120] },
                 { "type": "Image", "sprite": "art/title/button.svg", "color": "#FFFFFFCC" }, { "type": "Button" },
                 { "type": "FinalBackButton", "sceneName": "After", "fadePanel": "Canvas/Fade", "blueprint": "Figure",
-                  "blueprintFlag": ")" + flag + R"(", "delaySeconds": )" + std::to_string(delaySeconds) + R"( } ] } ] } ] })";
+                  "blueprintFlag": ")" +
+           flag + R"(", "delaySeconds": )" + std::to_string(delaySeconds) + R"( } ] } ] } ] })";
 }
 
 struct AnEnding {

@@ -48,7 +48,8 @@ TEST(BackButton, withNoSceneOnASelectionScreen_goesToTheModeOfItsCanvas_andOnlyO
     EXPECT_FALSE(run.GetWorld().FindComponent<BackButton>()->button->Interactable());
     auto* transition = run.GetWorld().FindComponent<TransitionCanvas>();
     ASSERT_TRUE(transition->Transitioning());
-    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "XTests" && !transition->Transitioning(); }, 1000), 0);
+    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "XTests" && !transition->Transitioning(); }, 1000),
+              0);
 }
 
 TEST(BackButton, itsOwnSceneWins_andOutsideASelectionScreenNothingIsGuessed) {
@@ -58,8 +59,8 @@ TEST(BackButton, itsOwnSceneWins_andOutsideASelectionScreenNothingIsGuessed) {
         const char* scene;
     };
     const Case cases[] = {
-        {R"(, { "type": "ASelectCanvas", "mode": "XTests" })", R"({ "type": "BackButton", "sceneName": "Title" })",
-         "Title"},
+        {R"(, { "type": "ASelectCanvas", "mode": "XTests" })",
+         R"({ "type": "BackButton", "sceneName": "Title" })", "Title"},
         {"", R"({ "type": "BackButton" })", ""},
     };
     for (const Case& c : cases) {
@@ -101,8 +102,8 @@ TEST(URLButton, opensOnlyWebAddresses) {
         SCOPED_TRACE(c.url);
         GameRun run;
         auto* opener = run.GetEngine().Provide<UrlOpener>(std::make_unique<ARecordingOpener>());
-        run.AddScene("Menu", SceneWithButton("", std::string(R"({ "type": "URLButton", "targetURL": ")") + c.url +
-                                                     R"(" })"));
+        run.AddScene("Menu", SceneWithButton("", std::string(R"({ "type": "URLButton", "targetURL": ")") +
+                                                     c.url + R"(" })"));
         ASSERT_TRUE(run.Start("Menu"));
         run.Frames(2);
         ASSERT_TRUE(run.Press("Back"));

@@ -33,7 +33,9 @@ void StartTitle(GameRun& run) {
     run.Frames(2);
 }
 
-SoundManager& Sounds(GameRun& run) { return *run.GetWorld().FindComponent<SoundManager>(); }
+SoundManager& Sounds(GameRun& run) {
+    return *run.GetWorld().FindComponent<SoundManager>();
+}
 
 TEST(Title, aLineOfNCharacters_isTypedInNTenthsOfASecondOfRealTime_thenTheMusicHalfASecondLater) {
     GameRun run;
@@ -44,8 +46,13 @@ TEST(Title, aLineOfNCharacters_isTypedInNTenthsOfASecondOfRealTime_thenTheMusicH
     ASSERT_NE(line, nullptr);
     const std::string full = "VORNEX RESEARCH FACILITY";
     // Typing starts: the cursor and the padding keep the label at its full length.
-    ASSERT_GE(run.FramesUntil([&] { return title->Object().ActiveInHierarchy() && line->GetText() == "_" +
-                                                  std::string(full.size() - 1, ' '); }, 300), 0);
+    ASSERT_GE(run.FramesUntil(
+                  [&] {
+                      return title->Object().ActiveInHierarchy() &&
+                             line->GetText() == "_" + std::string(full.size() - 1, ' ');
+                  },
+                  300),
+              0);
     run.GetEngine().GetTime().SetTimeScale(0.25f); // real time drives the typing, not game time
     const int typing = run.FramesUntil([&] { return line->GetText() == full; }, 500);
     EXPECT_NEAR(typing * 0.02, full.size() * 0.1, 0.021);
@@ -80,7 +87,8 @@ TEST(TitleMenu, aRotation_changesTheButtonHeightsOnTheNextFrame) {
     EXPECT_FLOAT_EQ(height(), menu->horButtonSize); // nothing yet
     run.Frames(1);
     for (const Ref<Button>& b : menu->buttons)
-        EXPECT_FLOAT_EQ(b->GetComponent<LayoutElement>()->PreferredHeight(), menu->verButtonSize) << b->Object().name;
+        EXPECT_FLOAT_EQ(b->GetComponent<LayoutElement>()->PreferredHeight(), menu->verButtonSize)
+            << b->Object().name;
     run.Frames(1);
     EXPECT_NEAR(menu->buttons[0]->GetComponent<RectTransform>()->Rect().height, menu->verButtonSize, 0.5);
     run.Rotate();
@@ -137,11 +145,14 @@ TEST(ResetSaveButton, cancelResumesTheMusicWhereItPaused_thenEraseReloadsWithAnE
     EXPECT_FALSE(save->GetBoolOption("DisableFlickering"));
     EXPECT_FLOAT_EQ(save->GetFloatOption("musicVolume"), 0.8f); // the options panel's default
     // The same scene comes back, fresh.
-    ASSERT_GE(run.FramesUntil([&] {
-        Title* now = run.GetWorld().FindComponent<Title>(true);
-        auto* t = run.GetWorld().FindComponent<TransitionCanvas>();
-        return now && now != before && t && !t->Transitioning();
-    }, 1000), 0);
+    ASSERT_GE(run.FramesUntil(
+                  [&] {
+                      Title* now = run.GetWorld().FindComponent<Title>(true);
+                      auto* t = run.GetWorld().FindComponent<TransitionCanvas>();
+                      return now && now != before && t && !t->Transitioning();
+                  },
+                  1000),
+              0);
     EXPECT_EQ(run.Scene(), LevelSceneSource::TITLE_SCENE);
     ASSERT_GE(run.FramesUntil([&] { return MenuOpen(run); }, 300), 0);
     run.Frames(1); // the buttons start with their first frame on screen
@@ -152,8 +163,10 @@ TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheTitle) {
     GameRun run;
     StartTitle(run);
     ASSERT_TRUE(run.Press("PlayButton"));
-    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "Training__Basic_1" && run.GetWorld().FindComponent<Level>(); },
-                              1000), 0);
+    ASSERT_GE(run.FramesUntil(
+                  [&] { return run.Scene() == "Training__Basic_1" && run.GetWorld().FindComponent<Level>(); },
+                  1000),
+              0);
     Level* level = run.GetWorld().FindComponent<Level>();
     ASSERT_TRUE(level->test.has_value());
     EXPECT_EQ(level->test->Name(), "Training__Basic_1");

@@ -38,12 +38,12 @@ public:
 
     /// A scene of the test's own, by name, from JSON text (it wins over content/scenes/).
     void AddScene(const std::string& name, const std::string& text) {
-        GetEngine().Scenes().AddSource(
-            [name, text](const std::string& wanted, std::string& file, std::string& error) -> std::optional<Json> {
-                if (wanted != name) return std::nullopt;
-                file = name + ".json";
-                return ParseJson(text, file, error);
-            });
+        GetEngine().Scenes().AddSource([name, text](const std::string& wanted, std::string& file,
+                                                    std::string& error) -> std::optional<Json> {
+            if (wanted != name) return std::nullopt;
+            file = name + ".json";
+            return ParseJson(text, file, error);
+        });
     }
 
     /// Boots and loads `scene` as the game does at start-up; false when either does not load.
@@ -74,7 +74,8 @@ public:
 
     /// The control of that name on screen, as a replay's "press" finds it; nullptr when none.
     SceneObject* Control(const std::string& name) { return SimFingers::FindControl(GetWorld(), name); }
-    /// A tap (down, then up a frame later) at the centre of the named control; false when it is not on screen.
+    /// A tap (down, then up a frame later) at the centre of the named control; false when it is not on
+    /// screen.
     bool Press(const std::string& name) {
         Vec2 at;
         SceneObject* control = Control(name);

@@ -81,8 +81,8 @@ std::string TouchSchedule::Shown(const Tap& tap) {
     return point + std::string("@") + std::to_string(tap.frame);
 }
 
-bool TouchSchedule::Run(Backend& backend, Engine& engine, long frames, const KeySchedule& keys, const Finder& find,
-                        const Observer& observe, std::string& error) const {
+bool TouchSchedule::Run(Backend& backend, Engine& engine, long frames, const KeySchedule& keys,
+                        const Finder& find, const Observer& observe, std::string& error) const {
     Keyboard* keyboard = engine.Get<Keyboard>();
     if (!keyboard) keyboard = engine.Provide<Keyboard>(std::make_unique<Keyboard>());
     Input& input = engine.GetInput();

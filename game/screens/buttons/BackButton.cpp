@@ -22,7 +22,8 @@ void BackButton::Start() {
     if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
     transitionCanvas = world.FindWithTag("TransitionCanvas");
     if (sceneName.empty())
-        if (const auto* canvas = Object().GetComponentInParent<ModeSceneSource>(true)) sceneName = canvas->ModeScene();
+        if (const auto* canvas = Object().GetComponentInParent<ModeSceneSource>(true))
+            sceneName = canvas->ModeScene();
 }
 
 void BackButton::Clicked() {

@@ -53,7 +53,8 @@ void FinalBackButton::Clicked() {
     StartRoutine("FadeOut", FadeOut());
     SceneObject* gameData = Object().GetWorld().FindWithTag("GameData");
     const SaveData* save = gameData ? gameData->GetComponent<SaveData>() : nullptr;
-    if (blueprintFlag.empty() || (save && save->CheckFlag(blueprintFlag))) StartRoutine("MoveBlueprint", MoveBlueprint());
+    if (blueprintFlag.empty() || (save && save->CheckFlag(blueprintFlag)))
+        StartRoutine("MoveBlueprint", MoveBlueprint());
 }
 
 Routine FinalBackButton::FadeOut() {

@@ -25,8 +25,8 @@ public:
     static constexpr float FADE_SECONDS = 5.0f;
     static constexpr float EXIT_DELAY = 0.5f;
 
-    Ref<Image> fadePanel;     // full screen, shown by the fade
-    Ref<Animator> blueprint;  // the figure ("walk" bool, "turn" trigger); a world object
+    Ref<Image> fadePanel;      // full screen, shown by the fade
+    Ref<Animator> blueprint;   // the figure ("walk" bool, "turn" trigger); a world object
     std::string blueprintFlag; // the figure comes once this flag is set (empty: always)
     float delaySeconds = 0;    // scaled seconds before the button appears; 0: shown from the start
 

@@ -15,7 +15,8 @@ void OpenMenuButton::Describe(TypeBuilder<OpenMenuButton>& t) {
 }
 
 void OpenMenuButton::Start() {
-    if (SceneObject* o = Object().GetWorld().FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
+    if (SceneObject* o = Object().GetWorld().FindWithTag("SoundManager"))
+        soundManager = o->GetComponent<SoundManager>();
     if (Button* b = GetComponent<Button>()) b->onClick.AddListener(*this, [this] { Clicked(); });
 }
 

@@ -21,8 +21,8 @@ bool URLButton::Clicked() {
     UrlOpener* opener = GetEngine().Get<UrlOpener>();
     std::string message;
     if (opener && opener->Open(targetURL, message)) return true;
-    GetEngine().Log().Notice("URLButton '" + Object().name + "': " +
-                             (opener ? message : std::string("no way to open web pages here")));
+    GetEngine().Log().Notice("URLButton '" + Object().name +
+                             "': " + (opener ? message : std::string("no way to open web pages here")));
     return false;
 }
 

@@ -25,7 +25,8 @@ void PlayButton::Start() {
 void PlayButton::Clicked() {
     World& world = Object().GetWorld();
     if (Button* b = button.Get()) b->SetInteractable(false);
-    if (MenuSounds* sounds = FindMenuSounds(world.FindWithTag("SoundManager"))) sounds->PlayMenuSound("menuSelect");
+    if (MenuSounds* sounds = FindMenuSounds(world.FindWithTag("SoundManager")))
+        sounds->PlayMenuSound("menuSelect");
     SceneObject* gameData = world.FindWithTag("GameData");
     auto* temp = gameData ? gameData->GetComponent<TempData>() : nullptr;
     const auto* tests = gameData ? gameData->GetComponent<TestData>() : nullptr;

@@ -16,11 +16,12 @@ class PlayButton : public Component {
     VX_COMPONENT(PlayButton, Component)
 public:
     std::string trainingScene = "Training__Basic_1"; // the test it starts
-    std::string parentScene;                          // where the test returns; empty: this scene
+    std::string parentScene;                         // where the test returns; empty: this scene
     Ref<Button> button;
 
     void Start() override;
-    /// Disables the button, plays "menuSelect", sets the current test and the parent scene, and changes scene.
+    /// Disables the button, plays "menuSelect", sets the current test and the parent scene, and changes
+    /// scene.
     void Clicked();
 
     static void Describe(TypeBuilder<PlayButton>& t);

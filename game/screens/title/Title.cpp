@@ -78,8 +78,10 @@ Routine Title::ShowText() {
     }
     co_await WaitRealSeconds(MUSIC_PAUSE);
     const SaveData* save = saveData.Get();
-    if (save && save->GetBoolOption("DisableFlickering")) Tint(titleLine2, WHITE);
-    else StartRoutine("FlickerText", FlickerText());
+    if (save && save->GetBoolOption("DisableFlickering"))
+        Tint(titleLine2, WHITE);
+    else
+        StartRoutine("FlickerText", FlickerText());
     if (SoundManager* sounds = soundManager.Get()) sounds->PlayMusic("musMenu");
     co_await WaitRealSeconds(THIRD_LINE_PAUSE);
     if (Text* third = titleLine3.Get()) {

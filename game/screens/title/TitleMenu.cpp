@@ -46,7 +46,8 @@ void TitleMenu::ResetAspect() {
     for (const Ref<Button>& ref : buttons) {
         Button* button = ref.Get();
         if (!button) continue;
-        if (auto* rect = button->Object().GetComponent<RectTransform>()) rect->SetSizeWithCurrentAnchors(1, height);
+        if (auto* rect = button->Object().GetComponent<RectTransform>())
+            rect->SetSizeWithCurrentAnchors(1, height);
         // Inside a layout group the element's height is what counts.
         if (auto* element = button->Object().GetComponent<LayoutElement>()) {
             element->SetMinHeight(height);

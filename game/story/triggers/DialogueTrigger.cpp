@@ -97,7 +97,8 @@ void DialogueTrigger::DialogueStart() {
         l->LoseFocus();
         parent = l->canvas.Get();
         if (jumpToTransform)
-            if (CameraScroll* scroll = l->scrollPanel ? l->scrollPanel->GetComponent<CameraScroll>() : nullptr)
+            if (CameraScroll* scroll =
+                    l->scrollPanel ? l->scrollPanel->GetComponent<CameraScroll>() : nullptr)
                 scroll->SetCameraPosition(Object().transform.Position().XY());
     }
     started_ = true;

@@ -48,7 +48,8 @@ void TrainingTrigger::Start() {
     SceneObject* gameData = world.FindWithTag("GameData");
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     const UnlockData* unlocks = gameData ? gameData->GetComponent<UnlockData>() : nullptr;
-    if (!dialogueBoxObject) dialogueBoxObject = GetEngine().Assets().Load<Template>(DialogueTrigger::DEFAULT_BOX);
+    if (!dialogueBoxObject)
+        dialogueBoxObject = GetEngine().Assets().Load<Template>(DialogueTrigger::DEFAULT_BOX);
 
     bool ask = true;
     if (!difficultyNeeded.empty() && unlocks) {
@@ -85,7 +86,8 @@ void SetPaused(Engine& engine, MenuSounds* sounds, bool paused) {
 void TrainingTrigger::AskTraining() {
     if (SaveData* save = saveData.Get(); save && !trainingFlag.empty()) save->AddFlag(trainingFlag);
     SetPaused(GetEngine(), FindMenuSounds(soundManager), true);
-    SceneObject* made = dialogueBoxObject ? dialogueBoxObject->Instantiate(GetEngine(), Object().Parent()) : nullptr;
+    SceneObject* made =
+        dialogueBoxObject ? dialogueBoxObject->Instantiate(GetEngine(), Object().Parent()) : nullptr;
     DialogueBox* box = made ? made->GetComponent<DialogueBox>() : nullptr;
     if (!box) return DialogueEnd(); // no box to answer: never leave the screen paused
     dialogueBox = box;

@@ -31,7 +31,7 @@ public:
     std::string difficultyNeeded; // e.g. "Medium": asked only once it is unlocked in this scene
     std::string trainingFlag;     // set when asked; already set: never asks
     std::vector<std::string> delayFlags;
-    Dialogue askDialogue;         // spoken by "Z"
+    Dialogue askDialogue; // spoken by "Z"
 
     Ref<DialogueBox> dialogueBox;
     Ref<SceneObject> soundManager;

@@ -11,17 +11,10 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/headless/KeySchedule.h"
+#include "tests/engine/platform/BlankBackend.h"
 
 namespace vx {
 namespace {
-
-/// A backend with nothing to show: every frame lasts 0.02 s.
-class BlankBackend : public Backend {
-public:
-    bool Open(Engine&, const BackendConfig&) override { return true; }
-    double NextFrameSeconds() override { return 0.02; }
-    bool Screenshot(const std::filesystem::path&) override { return false; }
-};
 
 /// Writes down, frame by frame, the keys that went down and those still down.
 class KeyRecorder : public EngineSystem {

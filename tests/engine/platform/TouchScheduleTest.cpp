@@ -14,16 +14,10 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/headless/KeySchedule.h"
 #include "engine/platform/headless/TouchSchedule.h"
+#include "tests/engine/platform/BlankBackend.h"
 
 namespace vx {
 namespace {
-
-class BlankBackend : public Backend {
-public:
-    bool Open(Engine&, const BackendConfig&) override { return true; }
-    double NextFrameSeconds() override { return 0.02; }
-    bool Screenshot(const std::filesystem::path&) override { return false; }
-};
 
 /// Writes down every touch the engine's input reports, with its frame.
 class TouchRecorder : public EngineSystem {
@@ -36,7 +30,8 @@ public:
     void BeginFrame(Engine& engine) override {
         for (const Touch& t : engine.GetInput().Touches())
             seen.push_back({frame, t.phase, t.position});
-        if (const Keyboard* k = engine.Get<Keyboard>(); k && k->WentDown(Key::ESCAPE)) escapes.push_back(frame);
+        if (const Keyboard* k = engine.Get<Keyboard>(); k && k->WentDown(Key::ESCAPE))
+            escapes.push_back(frame);
         ++frame;
     }
     long frame = 0;
@@ -52,13 +47,13 @@ TEST(TouchSchedule, parse_readsPressesAndPoints_andNamesTheFirstFaultyEntry) {
     };
     const Case cases[] = {
         {{"PlayButton@0", "Back@12"}, {"960,540@3", "0.5,10@4"}, true, ""},
-        {{"PlayButton"}, {}, false, "PlayButton"},      // no frame
-        {{"@4"}, {}, false, "@4"},                      // no name
+        {{"PlayButton"}, {}, false, "PlayButton"}, // no frame
+        {{"@4"}, {}, false, "@4"},                 // no name
         {{"Play@-2"}, {}, false, "Play@-2"},
         {{"Play@4x"}, {}, false, "Play@4x"},
-        {{}, {"960@3"}, false, "960@3"},                 // one coordinate
+        {{}, {"960@3"}, false, "960@3"}, // one coordinate
         {{}, {"960,@3"}, false, "960,@3"},
-        {{}, {"-5,20@3"}, false, "-5,20@3"},             // off the screen's bottom left
+        {{}, {"-5,20@3"}, false, "-5,20@3"}, // off the screen's bottom left
         {{}, {"a,b@3"}, false, "a,b@3"},
     };
     for (const Case& c : cases) {
@@ -92,7 +87,9 @@ TEST(TouchSchedule, run_tapsDownInTheirFrameAndUpInTheNext_withKeysAlongside) {
         if (name == "Play") return Vec2{300, 200};
         return std::nullopt;
     };
-    ASSERT_TRUE(schedule.Run(backend, engine, 7, keys, find, [&](long f) { observed.push_back(f); }, error)) << error;
+    ASSERT_TRUE(schedule.Run(
+        backend, engine, 7, keys, find, [&](long f) { observed.push_back(f); }, error))
+        << error;
     EXPECT_EQ(observed, (std::vector<long>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(recorder->escapes, (std::vector<long>{2}));
     struct Want {
@@ -120,7 +117,8 @@ TEST(TouchSchedule, run_stopsAtAPressOfNothingOnScreen_namingIt) {
     engine.Log().SetEcho(false);
     BlankBackend backend;
     auto* recorder = engine.AddSystem(std::make_unique<TouchRecorder>());
-    EXPECT_FALSE(schedule.Run(backend, engine, 10, keys, [](const std::string&) { return std::nullopt; }, {}, error));
+    EXPECT_FALSE(schedule.Run(
+        backend, engine, 10, keys, [](const std::string&) { return std::nullopt; }, {}, error));
     EXPECT_NE(error.find("\"Gone\""), std::string::npos) << error;
     EXPECT_NE(error.find("frame 3"), std::string::npos) << error;
     EXPECT_EQ(recorder->frame, 3); // no frame runs past it

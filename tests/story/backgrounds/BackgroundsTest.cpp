@@ -86,8 +86,15 @@ TEST(AlertIcon, pulsesBetweenHalfAndFullOpacity_everyOnePointFourSeconds) {
         double t;
         float alpha;
     };
-    for (const Case& c : {Case{0, 0.5f}, {0.05, 0.5f}, {0.35, 0.8f}, {0.55, 1.0f}, {0.7, 1.0f}, {1.05, 0.8f},
-                          {1.4, 0.5f}, {1.75, 0.8f}, {14.35, 0.8f}})
+    for (const Case& c : {Case{0, 0.5f},
+                          {0.05, 0.5f},
+                          {0.35, 0.8f},
+                          {0.55, 1.0f},
+                          {0.7, 1.0f},
+                          {1.05, 0.8f},
+                          {1.4, 0.5f},
+                          {1.75, 0.8f},
+                          {14.35, 0.8f}})
         EXPECT_NEAR(AlertIcon::Pulse(c.t), c.alpha, 1e-4) << c.t;
 }
 

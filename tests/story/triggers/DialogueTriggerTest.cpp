@@ -96,7 +96,8 @@ TEST(DialogueTrigger_menu, flagsDecideWhetherItPlays) {
 /// A level file with a generator, an exit far off and the given objects.
 std::string LevelWith(const std::string& objects) {
     return R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1.0, "maxBlueprints": 1,
-        "objects": [ )" + objects + R"( ],
+        "objects": [ )" +
+           objects + R"( ],
         "tiles": ["############", "#G        E#", "############"] })";
 }
 
@@ -105,7 +106,8 @@ struct LevelFixture {
     GameRun run;
     bool Start(const std::string& level) {
         files.Write("levels/Trigger.json", level);
-        LevelSceneSource::InstallFile(run.GetEngine(), "Training__Basic_1", files.Root() / "levels/Trigger.json");
+        LevelSceneSource::InstallFile(run.GetEngine(), "Training__Basic_1",
+                                      files.Root() / "levels/Trigger.json");
         return run.Start("Training__Basic_1");
     }
 };
@@ -169,15 +171,17 @@ TEST(DialogueTrigger_level, aFaultyTriggerInALevelFile_isReportedWithFileAndPlac
     };
     const Case cases[] = {
         {R"("dialogue": [])", "Level/Tiles/DialogueTrigger_2_1: DialogueTrigger: unknown field \"dialogue\""},
-        {R"("dialogues": [ { "expression": "ANGRY", "text": "Hm." } ])", "dialogues[0].expression: expected DEFAULT"},
+        {R"("dialogues": [ { "expression": "ANGRY", "text": "Hm." } ])",
+         "dialogues[0].expression: expected DEFAULT"},
         {R"("dialogues": [ "Hello" ])", "dialogues[0]: expected a line"},
         {R"("dialogueDelay": "soon")", "dialogueDelay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         LevelFixture f;
-        EXPECT_FALSE(f.Start(LevelWith(std::string(R"({ "type": "DialogueTrigger", "cell": [2, 1], "fields": { )") +
-                                       c.fields + " } }")));
+        EXPECT_FALSE(
+            f.Start(LevelWith(std::string(R"({ "type": "DialogueTrigger", "cell": [2, 1], "fields": { )") +
+                              c.fields + " } }")));
         std::string all;
         for (const std::string& line : f.run.Log())
             all += line + "\n";

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/services/TransitionCanvas.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/triggers/TrainingTrigger.h"
-#include "game/services/TransitionCanvas.h"
 #include "tests/support/GameRun.h"
 
 namespace vx::test {
@@ -85,7 +85,9 @@ TEST(TrainingTrigger, isAskedOnce_andTrainMeGoesToTheTraining) {
     run.Seconds(0.6);
     ASSERT_TRUE(run.Press("Left")); // Train me!
     auto* transition = run.GetWorld().FindComponent<TransitionCanvas>();
-    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "Training__Basic_1" && !transition->Transitioning(); }, 1000), 0);
+    ASSERT_GE(run.FramesUntil(
+                  [&] { return run.Scene() == "Training__Basic_1" && !transition->Transitioning(); }, 1000),
+              0);
 
     ASSERT_TRUE(run.Driver().LoadScene("Zone"));
     run.Frames(10);
