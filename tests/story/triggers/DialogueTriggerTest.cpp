@@ -167,25 +167,29 @@ TEST(DialogueTrigger_level, aTriggerDueWhileTheLevelIsOutOfFocus_waitsForItsRetu
 TEST(DialogueTrigger_level, aFaultyTriggerInALevelFile_isReportedWithFileAndPlace) {
     struct Case {
         const char* fields;
+        bool loads; // an odd face is only a warning: the line keeps DEFAULT
         const char* reported;
     };
     const Case cases[] = {
-        {R"("dialogue": [])", "Level/Tiles/DialogueTrigger_2_1: DialogueTrigger: unknown field \"dialogue\""},
-        {R"("dialogues": [ { "expression": "ANGRY", "text": "Hm." } ])",
-         "dialogues[0].expression: expected DEFAULT"},
-        {R"("dialogues": [ "Hello" ])", "dialogues[0]: expected a line"},
-        {R"("dialogueDelay": "soon")", "dialogueDelay"},
+        {R"("dialogue": [])", false,
+         "Level/Tiles/DialogueTrigger_2_1: DialogueTrigger: unknown field \"dialogue\""},
+        {R"("dialogues": [ { "expression": "ANGRY", "text": "Hm." } ])", true,
+         "DialogueTrigger.dialogues[0].expression: unknown expression \"ANGRY\""},
+        {R"("dialogues": [ { "expression": 3, "text": "Hm." } ])", false, "dialogues[0].expression: expected"},
+        {R"("dialogues": [ "Hello" ])", false, "dialogues[0]: expected a line"},
+        {R"("dialogues": [ { "text": "Hm.", "face": "Z" } ])", false, "dialogues[0]: unknown field \"face\""},
+        {R"("dialogueDelay": "soon")", false, "DialogueTrigger.dialogueDelay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
         LevelFixture f;
-        EXPECT_FALSE(
-            f.Start(LevelWith(std::string(R"({ "type": "DialogueTrigger", "cell": [2, 1], "fields": { )") +
-                              c.fields + " } }")));
+        EXPECT_EQ(f.Start(LevelWith(std::string(R"({ "type": "DialogueTrigger", "cell": [2, 1], "fields": { )") +
+                                    c.fields + " } }")),
+                  c.loads);
         std::string all;
         for (const std::string& line : f.run.Log())
             all += line + "\n";
-        EXPECT_NE(all.find("Trigger.json"), std::string::npos) << all;
+        EXPECT_NE(all.find("Trigger.json: Level/Tiles/DialogueTrigger_2_1"), std::string::npos) << all;
         EXPECT_NE(all.find(c.reported), std::string::npos) << all;
     }
 }
