@@ -160,11 +160,11 @@ TEST_F(BlueprintButtonsTest, SpecialButton_followsTheLevelsSpecialUpgrade) {
     for (const Case& c : {Case{"", false, 6}, Case{R"(, "special": {"kind": "unstable4", "count": 1})", true, 9},
                           Case{R"(, "special": {"kind": "unstable2", "count": 0})", false, 6}}) {
         SCOPED_TRACE(c.special);
-        run = std::make_unique<BarLevel>(std::string(R"({"kind": "level", "version": 1, "controls": "deploy",
+        run = std::make_unique<LevelHarness>(RealBars{}, std::string(R"({"kind": "level", "version": 1, "controls": "deploy",
             "winFailDelay": 30, "upgrades": {"hover": 1})") + c.special +
                                          R"(, "tiles": ["#######", ".......", "#G...E#", "#######"]})");
         ASSERT_TRUE(run->Loaded()) << (run->Problems().empty() ? "" : run->Problems()[0]);
-        run->Frames(2);
+        run->Steps(2);
         bar = run->Find<BlueprintButtons>();
         ASSERT_NE(bar, nullptr);
         ASSERT_EQ(bar->buttons.size(), 7u);
@@ -181,7 +181,7 @@ TEST_F(BlueprintButtonsTest, SpecialButton_followsTheLevelsSpecialUpgrade) {
         EXPECT_EQ(run->GetLevel().upgradeCounts[2], 1);
         EXPECT_TRUE(special.zero);
         EXPECT_FALSE(Live(2)); // locked while the special blueprint is out
-        ASSERT_LT(run->FramesUntil([&] { return run->Blueprints().size() == 1; }), 5000);
+        ASSERT_LT(run->StepsUntil([&] { return run->Blueprints().size() == 1; }), 5000);
         EXPECT_NE(dynamic_cast<Unstable4Blueprint*>(run->Blueprints()[0]), nullptr);
     }
 }
