@@ -3,6 +3,7 @@
 //   vornex                         the game in a window, from the first training test
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
+//   vornex --renderer software     SDL's software renderer (auto: where OpenGL runs on the CPU)
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
 
 #include <CLI/CLI.hpp>
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    std::string renderer = "auto";
+    app.add_option("--renderer", renderer,
+                   "Window renderer: auto (software where OpenGL runs on the CPU), software or accelerated")
+        ->check(CLI::IsMember({"auto", "software", "accelerated"}))
+        ->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
     std::string dataDir;
@@ -87,6 +93,9 @@ int main(int argc, char** argv) {
     vx::BackendConfig screen;
     screen.width = width;
     screen.height = height;
+    screen.renderer = renderer == "software"      ? vx::RendererKind::Software
+                      : renderer == "accelerated" ? vx::RendererKind::Accelerated
+                                                  : vx::RendererKind::Automatic;
     if (!backend->Open(engine, screen)) return 1;
     vx::InstallWorldSystems(engine);
     vx::InstallUi(engine); // after the backend: pointer events follow the frame's input

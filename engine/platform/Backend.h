@@ -11,8 +11,12 @@ namespace vx {
 
 class Engine;
 
+/// Which renderer draws the window: chosen by what the machine has, or forced.
+enum class RendererKind { Automatic, Software, Accelerated };
+
 struct BackendConfig {
     int width = 1280, height = 720;
+    RendererKind renderer = RendererKind::Automatic; // desktop only
     std::string title = "Vornex";
     double fixedFrameSeconds = 0.02; // headless only
 };

@@ -51,12 +51,16 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     wanted = std::clamp(wanted, SMALLEST_SIDE / longest,
                         std::max(SMALLEST_SIDE, float(MaxTextureSize())) / longest);
 
+    // The pixel size that scale asks for; a picture made at that size is the one,
+    // whatever the scale the rounding up gave it.
+    const PixelSize fit{std::max(1, static_cast<int>(std::ceil(docW * wanted - 1e-3f))),
+                        std::max(1, static_cast<int>(std::ceil(docH * wanted - 1e-3f)))};
     std::vector<CachedSheet>& cached = sheets_[sheet.Path()];
     ++useCounter_;
     CachedSheet* closest = nullptr;
     float closestRatio = 0;
     for (CachedSheet& c : cached) {
-        const float ratio = std::abs(std::log(c.texture.scale / wanted));
+        const float ratio = c.asked == fit ? 0.0f : std::abs(std::log(c.texture.scale / wanted));
         if (!closest || ratio < closestRatio) closest = &c, closestRatio = ratio;
     }
     // The picture at the size it is drawn, so that it is copied pixel for pixel;
@@ -67,8 +71,6 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
         return closest->texture;
     }
 
-    const PixelSize fit{std::max(1, static_cast<int>(std::ceil(docW * wanted - 1e-3f))),
-                        std::max(1, static_cast<int>(std::ceil(docH * wanted - 1e-3f)))};
     std::string error;
     SheetTexture made;
     made.texture = CreateSvgTexture(sheet.Svg(), fit, error);
@@ -83,7 +85,7 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     made.scale = std::min(static_cast<float>(fit.width) / docW, static_cast<float>(fit.height) / docH);
     made.size = TextureSize(made.texture);
     MakeRoom(cached);
-    cached.push_back({made, useCounter_, frame_});
+    cached.push_back({made, fit, useCounter_, frame_});
     madeFrames_[sheet.Path()] = frame_;
     return made;
 }
@@ -102,6 +104,23 @@ void RenderDevice::MakeRoom(std::vector<CachedSheet>& cached) {
     if (candidate == cached.end()) return;
     DestroyTexture(candidate->texture.texture);
     cached.erase(candidate);
+}
+
+void RenderDevice::NewFrame() {
+    ++frame_;
+    if (frame_ % SWEEP_FRAMES) return;
+    // A resolution that no frame has drawn for a while, while another of its sheet
+    // has been drawn since (the view zoomed, a panel grew), is not coming back soon.
+    for (auto& [path, list] : sheets_) {
+        std::uint64_t latest = 0;
+        for (const CachedSheet& c : list)
+            latest = std::max(latest, c.lastFrame);
+        std::erase_if(list, [&](const CachedSheet& c) {
+            const bool stale = c.lastFrame + SWEEP_FRAMES <= frame_ && c.lastFrame < latest;
+            if (stale) DestroyTexture(c.texture.texture);
+            return stale;
+        });
+    }
 }
 
 void RenderDevice::ForgetSheetTextures() {

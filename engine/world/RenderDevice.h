@@ -99,15 +99,17 @@ public:
     Rect CurrentClip() const;
 
     /// The sheet's picture at `pixelsPerUnit` texture pixels per user unit (rounded
-    /// up to whole pixels, limited by MaxTextureSize), rasterised on first use, so
-    /// that sprites are drawn pixel for pixel. While the view zooms (a new size of
-    /// this sheet was made in the last few frames), a size within a quarter of the
-    /// one asked for stands in, so that a zoom does not rasterise every frame. A
-    /// sheet keeps a few resolutions; one not used in this frame or the last makes
-    /// way for a new one. A failed sheet reads as texture 0 (reported once).
+    /// up to whole pixels, limited by MaxTextureSize), rasterised once per pixel
+    /// size, so that sprites are drawn pixel for pixel. While the view zooms (a new
+    /// size of this sheet was made in the last few frames), a size within a quarter
+    /// of the one asked for stands in, so that a zoom does not rasterise every
+    /// frame. A sheet keeps a few resolutions; one not used in this frame or the
+    /// last makes way for a new one, and one not drawn for a couple of seconds
+    /// while another of its sheet was is dropped. A failed sheet reads as texture 0
+    /// (reported once).
     SheetTexture TextureOfSheet(const SpriteSheet& sheet, float pixelsPerUnit);
     /// Starts a frame of drawing (Renderer2D calls it before anything is drawn).
-    void NewFrame() { ++frame_; }
+    void NewFrame();
     /// Drops every cached sheet texture (content reloaded, device lost).
     void ForgetSheetTextures();
     /// Where pictures that fail to rasterise are reported (the engine's diagnostics).
@@ -120,11 +122,13 @@ protected:
 private:
     struct CachedSheet {
         SheetTexture texture;
+        PixelSize asked;             // the size it was rasterised for
         std::uint64_t lastUse = 0;   // use counter
         std::uint64_t lastFrame = 0; // frame of the last use
     };
     static constexpr std::size_t RESOLUTIONS_PER_SHEET = 3; // kept while unused
     static constexpr std::size_t MOST_RESOLUTIONS = 8;      // however much they are used
+    static constexpr std::uint64_t SWEEP_FRAMES = 120;      // unused resolutions looked for this often
     void MakeRoom(std::vector<CachedSheet>& cached);
 
     std::vector<Rect> clips_;

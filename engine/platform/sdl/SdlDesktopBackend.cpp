@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlScreen.h"
+#include "engine/platform/sdl/SdlWindowRenderer.h"
 
 namespace vx {
 
@@ -100,12 +101,14 @@ bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
         std::fprintf(stderr, "vornex: cannot open a window (%s); try --headless\n", SDL_GetError());
         return false;
     }
-    c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer chosen = CreateWindowRenderer(c.window, config.renderer);
+    c.renderer = chosen.renderer;
     if (!c.renderer) {
         std::fprintf(stderr, "vornex: cannot draw into the window (%s)\n", SDL_GetError());
         return false;
     }
+    std::printf("vornex: drawing with %s\n", chosen.report.c_str());
+    std::fflush(stdout);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(c.window), &mode) == 0 && mode.refresh_rate > 0)
         state_->frameSeconds = 1.0 / mode.refresh_rate;
