@@ -9,9 +9,11 @@
 #include <iostream>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/FreedMemory.h"
 #include "game/sim/SimRunner.h"
 
 int main(int argc, char** argv) {
+    vx::KeepLittleFreedMemory();
     CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
     vx::SimOptions o;
     std::vector<std::string> verify;

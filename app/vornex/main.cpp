@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/assets/SceneManager.h"
 #include "game/level/LevelSceneSource.h"
 #include "engine/core/Engine.h"
@@ -42,6 +43,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 int main(int argc, char** argv) {
+    vx::KeepLittleFreedMemory();
     CLI::App app{"Vornex: bring the blueprints home."};
     bool headless = false, portrait = false;
     std::string scene = "Training__Basic_1", screenshot, content, window = "1280x720";
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
     if (auto folder = vx::SdlDataFolder::Open(dataDir)) engine.Provide<vx::DataFolder>(std::move(folder));
 
     if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    vx::ReturnFreedMemory(); // what loading the scene needed only while it loaded
     if (headless && frames <= 0) frames = 30;
     if (!headless || keys.empty()) {
         backend->Run(engine, frames);

@@ -112,6 +112,10 @@ public:
     void NewFrame();
     /// Drops every cached sheet texture (content reloaded, device lost).
     void ForgetSheetTextures();
+    /// Shortcuts that leave the picture as it is (copies that miss the screen dropped,
+    /// unchanged layers drawn from a cache); on unless turned off to compare.
+    void SetShortcuts(bool on) { shortcuts_ = on; }
+    bool Shortcuts() const { return shortcuts_; }
     /// Where pictures that fail to rasterise are reported (the engine's diagnostics).
     void SetDiagnostics(Diagnostics* log) { log_ = log; }
 
@@ -138,6 +142,7 @@ private:
     std::uint64_t useCounter_ = 0;
     std::uint64_t frame_ = 0;
     Diagnostics* log_ = nullptr;
+    bool shortcuts_ = true;
 };
 
 } // namespace vx

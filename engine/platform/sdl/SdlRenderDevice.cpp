@@ -233,6 +233,16 @@ SDL_Texture* SdlRenderDevice::VariantOf(Entry& e, Uint32Rgb rgb, bool mirrored) 
     return twin;
 }
 
+bool SdlRenderDevice::OffScreen(const SDL_FRect& dst, float height) const {
+    // A pixel of margin: a copy that ends a fraction of a pixel past an edge may
+    // still colour the pixel at the edge. Copies that no part of the screen (or
+    // of the clip) can show are dropped before their variants or scaled pieces
+    // are made, and before SDL looks at them.
+    const Rect view = CurrentClip(); // y up
+    const float top = height - view.YMax(), bottom = height - view.y;
+    return dst.x + dst.w < view.x - 1 || dst.x > view.XMax() + 1 || dst.y + dst.h < top - 1 || dst.y > bottom + 1;
+}
+
 bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<const int> q, float height) {
     // The pattern the sprite meshes use: triangles (a b c) (a c d), a→b along x, b→c along y.
     if (q[3] != q[0] || q[4] != q[2]) return false;
@@ -258,6 +268,7 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * e.size.width)) - sx),
                  std::max(1, static_cast<int>(std::lround(v1 * e.size.height)) - sy)};
     SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    if (Shortcuts() && OffScreen(dst, height)) return true;
     // Within a pixel of the picture's own size: copy it pixel for pixel on whole pixels
     // (much faster than a scaled copy, and sharper). Pictures are made a little larger,
     // never smaller, than drawn, so neighbouring tiles overlap instead of leaving gaps.

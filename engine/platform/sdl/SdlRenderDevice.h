@@ -19,6 +19,7 @@
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace vx {
 
@@ -73,6 +74,8 @@ private:
         std::vector<Stretch> stretches; // scaled pieces, most recent first
         bool noVariants = false;        // the renderer cannot draw into textures
     };
+    /// Whether a copy to `dst` (SDL's pixels, rows down) would leave the screen and the clip untouched.
+    bool OffScreen(const SDL_FRect& dst, float height) const;
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
