@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "game/progress/SaveData.h"
 
@@ -186,9 +187,10 @@ void SoundManager::PlayMusic(std::string_view clip, float startSeconds) {
 
 void SoundManager::SwitchMusic(AudioSource& music, AudioClipRef clip) {
     // Only the piece that plays is held: the one before lets its samples go (some
-    // 6 MB a piece) and the new one starts being made in the background.
+    // 6 MB a piece) and the new one starts being made in the background, where
+    // anything will hear it (the level runner has no mixer).
     if (music.Clip() && music.Clip() != clip) music.Clip()->Release();
-    if (clip) clip->Prepare();
+    if (clip && GetEngine().Get<AudioMixer>()) clip->Prepare();
     music.SetClip(std::move(clip));
 }
 
