@@ -84,6 +84,14 @@ public:
     virtual TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) = 0;
     virtual PixelSize TextureSize(TextureId texture) const = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    /// An opaque texture of that size to draw into (DrawInto); 0 where the device cannot.
+    virtual TextureId CreateTargetTexture(PixelSize size) {
+        (void)size;
+        return 0;
+    }
+    /// Sends the drawing that follows into a texture made by CreateTargetTexture (0:
+    /// the screen again); false, drawing on the screen, when it cannot.
+    virtual bool DrawInto(TextureId target) { return target == 0; }
 
     // Drawing, in the order of the calls.
     /// Triangles (three indices each) of a texture (0: solid colour), blended over what is there.

@@ -67,7 +67,12 @@ void Renderer2D::Draw(Engine& engine) {
     if (!device) return;
     device->NewFrame();
     const Camera* camera = Camera::Main(engine.GetWorld());
-    device->Clear(camera ? camera->backgroundColor : NO_CAMERA_COLOR);
+    const Color clear = camera ? camera->backgroundColor : NO_CAMERA_COLOR;
+    const bool cached = camera && device->Shortcuts();
+    if (!cached) {
+        device->Clear(clear);
+        still_.Forget(*device);
+    }
     const PixelSize out = device->OutputSize();
     if (camera) {
         DrawContext context{*device,
@@ -76,13 +81,16 @@ void Renderer2D::Draw(Engine& engine) {
                             camera->PixelsPerUnit(),
                             {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)},
                             vertices_,
-                            indices_};
+                            indices_,
+                            cached ? &calls_ : nullptr};
+        calls_.clear();
         for (WorldRenderer* r : DrawOrder(engine, Layers(engine))) {
             vertices_.clear();
             indices_.clear();
             r->DrawWorld(context);
             ++stats_.worldRenderers;
         }
+        if (cached) stats_.callsFromCache = still_.Draw(*device, clear, calls_).fromCache;
     }
     std::vector<ScreenOverlay*> overlays = ActiveInHierarchy<ScreenOverlay>(engine.GetWorld());
     std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {

@@ -43,3 +43,24 @@ bool MissesScreen(const Rect& local, const Affine2& toScreen, const Rect& screen
 }
 
 } // namespace vx
+
+namespace vx {
+
+bool DrawCall::operator==(const DrawCall& other) const {
+    auto same = [](const Vertex& a, const Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.uv.x == b.uv.x &&
+               a.uv.y == b.uv.y && a.color == b.color;
+    };
+    return texture == other.texture && indices == other.indices &&
+           std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), other.vertices.end(), same);
+}
+
+void DrawContext::Draw(TextureId texture, std::span<const Vertex> triangles, std::span<const int> order) {
+    if (!calls) {
+        device.DrawTriangles(texture, triangles, order);
+        return;
+    }
+    calls->push_back({texture, {triangles.begin(), triangles.end()}, {order.begin(), order.end()}});
+}
+
+} // namespace vx

@@ -1,6 +1,7 @@
-// The drawing's shortcuts (copies that miss the screen dropped, unchanged layers
-// drawn from a cache) change no pixel: shipped levels drawn with them and without
-// them, in both orientations and after the view has moved, are the same picture.
+// The drawing's shortcuts (copies that miss the screen dropped, the still back
+// layers copied from a picture of them) change no pixel: shipped levels drawn
+// with them and without them, in both orientations and after the view has
+// moved, are the same picture.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/world/RenderDevice.h"
+#include "engine/world/Renderer2D.h"
 #include "game/level/LevelSceneSource.h"
 #include "tests/support/HeadlessScreen.h"
 
@@ -25,8 +27,9 @@ struct Case {
     friend void PrintTo(const Case& c, std::ostream* os) { *os << c.level << " " << c.width << "x" << c.height; }
 };
 
-/// The last frame of the level after `frames` frames, every pixel.
-std::vector<Color> Draw(const Case& c, bool shortcuts) {
+/// The last frame of the level after `frames` frames, every pixel; `fromCache`:
+/// the world's calls the last frame copied from the still layers' picture.
+std::vector<Color> Draw(const Case& c, bool shortcuts, int& fromCache) {
     SdlHeadlessBackend backend;
     auto engine = OpenHeadlessScreen(backend, c.width, c.height);
     if (!engine) return {};
@@ -39,6 +42,7 @@ std::vector<Color> Draw(const Case& c, bool shortcuts) {
         engine->Frame(backend.NextFrameSeconds());
     }
     backend.NextFrameSeconds();
+    fromCache = engine->FindSystem<Renderer2D>()->LastFrame().callsFromCache;
     std::vector<Color> pixels;
     pixels.reserve(static_cast<std::size_t>(c.width) * c.height);
     for (int y = 0; y < c.height; ++y)
@@ -60,8 +64,11 @@ class DrawingShortcutsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DrawingShortcutsTest, SamePictureWithAndWithout) {
     const Case& c = GetParam();
-    const std::vector<Color> with = Draw(c, true), without = Draw(c, false);
+    int cached = 0, uncached = 0;
+    const std::vector<Color> with = Draw(c, true, cached), without = Draw(c, false, uncached);
     ASSERT_FALSE(with.empty()) << c.level << " did not draw";
+    EXPECT_GT(cached, 0) << "the back layers came from their picture";
+    EXPECT_EQ(uncached, 0);
     ASSERT_EQ(with.size(), without.size());
     std::size_t differing = 0, first = 0;
     for (std::size_t i = 0; i < with.size(); ++i)
@@ -77,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"showcase/Turbo.json",
                            1920,
                            1080,
-                           45,
+                           90,
                            {Finger(TouchPhase::BEGAN, 900, 500), Finger(TouchPhase::MOVED, 700, 450, -200, -50),
                             Finger(TouchPhase::MOVED, 500, 420, -200, -30), Finger(TouchPhase::ENDED, 500, 420)}}),
     [](const auto& info) {

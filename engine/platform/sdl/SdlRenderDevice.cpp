@@ -150,6 +150,30 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
     textures_.erase(it);
 }
 
+TextureId SdlRenderDevice::CreateTargetTexture(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
+        return 0;
+    SDL_Texture* t = SDL_CreateTexture(canvas_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       size.width, size.height);
+    return Adopt(t, true); // drawn from a clear colour up: opaque, copied without blending
+}
+
+bool SdlRenderDevice::DrawInto(TextureId target) {
+    SDL_Texture* texture = nullptr;
+    if (target) {
+        auto it = textures_.find(target);
+        if (it == textures_.end()) return false;
+        texture = it->second.texture;
+    }
+    if (SDL_SetRenderTarget(canvas_->renderer, texture) != 0) {
+        SDL_SetRenderTarget(canvas_->renderer, nullptr);
+        return target == 0;
+    }
+    const Rect clip = CurrentClip();
+    ApplyClip(Clipped() ? &clip : nullptr);
+    return true;
+}
+
 void SdlRenderDevice::DropVariants(Entry& e) {
     for (Variant& v : e.variants)
         SDL_DestroyTexture(v.texture);

@@ -39,6 +39,8 @@ public:
     TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) override;
     PixelSize TextureSize(TextureId texture) const override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateTargetTexture(PixelSize size) override;
+    bool DrawInto(TextureId target) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     void FillRect(const Rect& rect, Color color) override;
