@@ -27,24 +27,26 @@ StillLayerCache::Stats StillLayerCache::Draw(RenderDevice& device, Color clear, 
     if (size != size_ || !(clear == clear_)) Forget(device);
     size_ = size, clear_ = clear;
     std::size_t start = 0;
-    if (picture_ && !held_.empty() && Shared(calls, held_) == held_.size()) {
+    const std::size_t still = Shared(calls, last_); // the calls this frame shares with the last
+    const bool valid = picture_ && !held_.empty() && Shared(calls, held_) == held_.size();
+    // More than the picture holds has stayed the same for a while: it grows to take it in.
+    grow_ = valid && still > held_.size() ? grow_ + 1 : 0;
+    if (valid && grow_ < GROW_AFTER_FRAMES) {
         start = held_.size();
-    } else {
-        // The calls this frame shares with the last one are likely to stay: they go into the picture.
-        const std::size_t still = Shared(calls, last_);
-        if (still > 0 && !device.Clipped()) {
-            if (!picture_) picture_ = device.CreateTargetTexture(size);
-            if (picture_ && device.DrawInto(picture_)) {
-                device.Clear(clear);
-                for (std::size_t i = 0; i < still; ++i)
-                    device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
-                device.DrawInto(0);
-                held_.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(still));
-                start = still;
-                stats.remade = true;
-            } else {
-                held_.clear();
-            }
+    } else if (still > 0 && !device.Clipped()) {
+        // The calls shared with the last frame are likely to stay: they go into the picture.
+        if (!picture_) picture_ = device.CreateTargetTexture(size);
+        if (picture_ && device.DrawInto(picture_)) {
+            device.Clear(clear);
+            for (std::size_t i = 0; i < still; ++i)
+                device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
+            device.DrawInto(0);
+            held_.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(still));
+            start = still;
+            stats.remade = true;
+            grow_ = 0;
+        } else {
+            held_.clear();
         }
     }
     if (start > 0) {
