@@ -78,7 +78,7 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, bool opaque) {
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, {w, h}, opaque, {}, {}, false};
+    textures_[id] = {texture, {w, h}, {w, h}, opaque, {}, {}, false};
     return id;
 }
 
@@ -111,7 +111,7 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
     auto it = textures_.find(texture);
     if (it == textures_.end()) return false;
     const PixelSize s = it->second.size;
-    if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
+    if (it->second.stored != s || rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
     DropVariants(it->second); // made again from the new picture when next needed
     return Upload(it->second.texture, s, rgba);
 }
@@ -131,10 +131,45 @@ TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size
     SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!native) return error = SDL_GetError(), 0;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, native);
+    // A flat back wall or a shadow strip uniform along its length is kept one
+    // pixel across: the copies come out the same, for a sliver of the memory.
+    SDL_Surface* thin = Shortcuts() ? Thinned(native) : nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, thin ? thin : native);
+    const PixelSize made{native->w, native->h};
     SDL_FreeSurface(native);
+    if (thin) SDL_FreeSurface(thin);
     if (!t) return error = SDL_GetError(), 0;
-    return Adopt(t, opaque);
+    const TextureId id = Adopt(t, opaque);
+    textures_[id].size = made;
+    return id;
+}
+
+SDL_Surface* SdlRenderDevice::Thinned(SDL_Surface* s) {
+    constexpr int WORTH_IT = 1 << 16; // pixels; smaller pictures are kept as they are
+    if (s->w * s->h < WORTH_IT || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
+    bool rowsFlat = true, columnsFlat = true;
+    for (int y = 0; y < s->h && (rowsFlat || columnsFlat); ++y)
+        for (int x = 0; x < s->w && (rowsFlat || columnsFlat); ++x) {
+            rowsFlat = rowsFlat && at(x, y) == at(0, y);
+            columnsFlat = columnsFlat && at(x, y) == at(x, 0);
+        }
+    if (!rowsFlat && !columnsFlat) return nullptr;
+    const int w = rowsFlat ? 1 : s->w, h = columnsFlat ? 1 : s->h;
+    SDL_Surface* thin = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+    if (!thin) return nullptr;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(thin->pixels) + y * thin->pitch)[x] = at(x, y);
+    return thin;
+}
+
+SDL_Rect SdlRenderDevice::InStored(const Entry& e, SDL_Rect src) {
+    if (e.stored.width != e.size.width) src.x = 0, src.w = e.stored.width;
+    if (e.stored.height != e.size.height) src.y = 0, src.h = e.stored.height;
+    return src;
 }
 
 PixelSize SdlRenderDevice::TextureSize(TextureId texture) const {
@@ -232,7 +267,7 @@ SDL_Texture* SdlRenderDevice::VariantOf(Entry& e, Uint32Rgb rgb, bool mirrored) 
     if (e.noVariants) return nullptr;
     SDL_Renderer* r = canvas_->renderer;
     SDL_Texture* twin =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.size.width, e.size.height);
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.stored.width, e.stored.height);
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     if (!twin || SDL_SetRenderTarget(r, twin) != 0) {
         if (twin) SDL_DestroyTexture(twin);
@@ -318,10 +353,15 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     const bool baked = picture != e.texture && alpha == 255; // the variant carries the tint
     // Scaled copies are the software renderer's slowest: a piece drawn at another size
     // (the stretched parts of a sliced panel, a zoomed tile) is scaled once, then copied.
-    const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1;
+    // A picture kept one pixel across is scaled to its drawn size the same way,
+    // unless it is copied without blending (a scaled opaque copy is exact).
+    const bool thin = e.stored != e.size, blended = !(e.opaque && alpha == 255);
+    const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1 || (thin && blended);
     const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
+    bool inPiece = false;
     if (flip == SDL_FLIP_NONE && scaled && pieceW > 0 && pieceH > 0 && pieceW * pieceH <= STRETCH_PIXELS) {
-        if (SDL_Texture* piece = StretchOf(e, picture, src, pieceW, pieceH)) {
+        if (SDL_Texture* piece = StretchOf(e, picture, InStored(e, src), pieceW, pieceH)) {
+            inPiece = true;
             picture = piece;
             src = {0, 0, pieceW, pieceH};
             dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(pieceW),
@@ -356,6 +396,7 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
         SDL_SetTextureColorMod(picture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
     SDL_SetTextureAlphaMod(picture, alpha);
     SDL_SetTextureBlendMode(picture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!inPiece) src = InStored(e, src);
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(canvas_->renderer, picture, &src, &dst);
     else

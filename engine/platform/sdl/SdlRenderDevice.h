@@ -20,6 +20,7 @@ struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
 struct SDL_FRect;
+struct SDL_Surface;
 
 namespace vx {
 
@@ -70,7 +71,8 @@ private:
     };
     struct Entry {
         SDL_Texture* texture = nullptr;
-        PixelSize size;
+        PixelSize size;                 // as made and drawn
+        PixelSize stored;               // the texture's own: one pixel across where the picture is uniform
         bool opaque = false;            // every pixel fully opaque: drawn without blending
         std::vector<Variant> variants;  // tinted or mirrored copies, made on first need
         std::vector<Stretch> stretches; // scaled pieces, most recent first
@@ -81,6 +83,11 @@ private:
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
+    /// `src` of the picture as made, in the pixels of its stored texture.
+    static SDL_Rect InStored(const Entry& e, SDL_Rect src);
+    /// A picture whose rows (or columns, or both) are each one colour, kept one
+    /// pixel across in that direction; nullptr for other pictures.
+    static SDL_Surface* Thinned(SDL_Surface* picture);
     /// Copies RGBA bytes into a texture kept in the screen's pixel order.
     static bool Upload(SDL_Texture* texture, PixelSize size, std::span<const std::uint8_t> rgba);
     /// The picture tinted `rgb` and/or mirrored left to right, made once (the last
