@@ -13,7 +13,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
-#include "game/level/DiscardedBlueprint.h"
+#include "game/level/effects/DiscardedBlueprint.h"
 
 namespace vx {
 

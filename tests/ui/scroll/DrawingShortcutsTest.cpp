@@ -1,0 +1,99 @@
+// The drawing's shortcuts (copies that miss the screen dropped, the still back
+// layers copied from a picture of them) change no pixel: shipped levels drawn
+// with them and without them, in both orientations and after the view has
+// moved, are the same picture.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlHeadlessBackend.h"
+#include "engine/world/RenderDevice.h"
+#include "engine/world/Renderer2D.h"
+#include "game/level/file/LevelSceneSource.h"
+#include "tests/support/HeadlessScreen.h"
+
+namespace vx::test {
+namespace {
+
+struct Case {
+    const char* level; // a level file under content/levels
+    int width, height;
+    int frames;
+    std::vector<Touch> drag; // touches for the frames after the first 20 (a drag moves the view)
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.level << " " << c.width << "x" << c.height; }
+};
+
+/// The last frame of the level after `frames` frames, every pixel; `fromCache`:
+/// the world's calls the last frame copied from the still layers' picture.
+std::vector<Color> Draw(const Case& c, bool shortcuts, int& fromCache) {
+    SdlHeadlessBackend backend;
+    auto engine = OpenHeadlessScreen(backend, c.width, c.height);
+    if (!engine) return {};
+    engine->Get<RenderDevice>()->SetShortcuts(shortcuts);
+    const std::string file = engine->Assets().Root().string() + "/levels/" + c.level;
+    if (!LevelSceneSource::StartScene(*engine, "", file, "")) return {};
+    for (int frame = 0; frame < c.frames; ++frame) {
+        const int step = frame - 20;
+        if (step >= 0 && step < static_cast<int>(c.drag.size())) engine->GetInput().SetTouches({c.drag[step]});
+        engine->Frame(backend.NextFrameSeconds());
+    }
+    backend.NextFrameSeconds();
+    fromCache = engine->FindSystem<Renderer2D>()->LastFrame().callsFromCache;
+    std::vector<Color> pixels;
+    pixels.reserve(static_cast<std::size_t>(c.width) * c.height);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            pixels.push_back(backend.PixelAt(x, y));
+    return pixels;
+}
+
+Touch Finger(TouchPhase phase, float x, float y, float dx = 0, float dy = 0) {
+    Touch t;
+    t.fingerId = 0;
+    t.phase = phase;
+    t.position = {x, y};
+    t.deltaPosition = {dx, dy};
+    return t;
+}
+
+class DrawingShortcutsTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DrawingShortcutsTest, SamePictureWithAndWithout) {
+    const Case& c = GetParam();
+    int cached = 0, uncached = 0;
+    const std::vector<Color> with = Draw(c, true, cached), without = Draw(c, false, uncached);
+    ASSERT_FALSE(with.empty()) << c.level << " did not draw";
+    EXPECT_GT(cached, 0) << "the back layers came from their picture";
+    EXPECT_EQ(uncached, 0);
+    ASSERT_EQ(with.size(), without.size());
+    std::size_t differing = 0, first = 0;
+    for (std::size_t i = 0; i < with.size(); ++i)
+        if (!(with[i] == without[i]) && differing++ == 0) first = i;
+    EXPECT_EQ(differing, 0u) << c.level << ": first at (" << first % c.width << ", " << first / c.width << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DrawingShortcutsTest,
+    ::testing::Values(Case{"showcase/Bridge.json", 1280, 720, 30, {}},
+                      Case{"showcase/Bridge.json", 1080, 1920, 30, {}},
+                      Case{"Training__Basic_1.json", 1920, 1080, 30, {}},
+                      Case{"showcase/Turbo.json",
+                           1920,
+                           1080,
+                           90,
+                           {Finger(TouchPhase::BEGAN, 900, 500), Finger(TouchPhase::MOVED, 700, 450, -200, -50),
+                            Finger(TouchPhase::MOVED, 500, 420, -200, -30), Finger(TouchPhase::ENDED, 500, 420)}}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.level) + "_" + std::to_string(info.param.width) + "x" +
+                           std::to_string(info.param.height);
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+} // namespace
+} // namespace vx::test
