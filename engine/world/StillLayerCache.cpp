@@ -1,16 +1,9 @@
 #include "engine/world/StillLayerCache.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vx {
-
-std::size_t StillLayerCache::Shared(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    std::size_t i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
-    return i;
-}
 
 void StillLayerCache::CopyPicture(RenderDevice& device) {
     const float w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
@@ -21,45 +14,140 @@ void StillLayerCache::CopyPicture(RenderDevice& device) {
     device.DrawTriangles(picture_, quad, order);
 }
 
+namespace {
+
+/// The screen rectangle a call covers, a pixel wider on every side.
+Rect Bounds(const DrawCall& call) {
+    if (call.vertices.empty()) return {};
+    float x0 = call.vertices[0].position.x, x1 = x0, y0 = call.vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : call.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    return {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+/// Whether drawing the calls not kept after those kept leaves every pixel as
+/// drawing them all in order would: none of them overlaps a kept call in front of it.
+bool Reorderable(const std::vector<DrawCall>& calls, const std::vector<bool>& kept) {
+    std::vector<Rect> bounds;
+    bounds.reserve(calls.size());
+    for (const DrawCall& c : calls)
+        bounds.push_back(Bounds(c));
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (!kept[i])
+            for (std::size_t k = i + 1; k < calls.size(); ++k)
+                if (kept[k] && Overlap(bounds[i], bounds[k])) return false;
+    return true;
+}
+
+/// A digest of a call's texture, vertices and indices.
+std::uint64_t Digest(const DrawCall& call) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(&call.texture, sizeof call.texture);
+    for (const Vertex& v : call.vertices) {
+        const float f[] = {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a};
+        mix(f, sizeof f);
+    }
+    mix(call.indices.data(), call.indices.size() * sizeof(int));
+    return h;
+}
+
+/// Leaves out of `kept` every call that overlaps a call in front of which it would
+/// otherwise be drawn, so that what is left is Reorderable.
+std::size_t Prune(const std::vector<DrawCall>& calls, std::vector<bool>& kept) {
+    std::vector<Rect> bounds;
+    bounds.reserve(calls.size());
+    for (const DrawCall& c : calls)
+        bounds.push_back(Bounds(c));
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (kept[i]) {
+            ++count;
+            continue;
+        }
+        for (std::size_t k = i + 1; k < calls.size(); ++k)
+            if (kept[k] && Overlap(bounds[i], bounds[k])) kept[k] = false;
+    }
+    return count;
+}
+
+/// The calls that are `held`, in order; false when some of `held` is not among them.
+bool Find(const std::vector<DrawCall>& calls, const std::vector<DrawCall>& held, std::vector<bool>& kept) {
+    kept.assign(calls.size(), false);
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < calls.size() && j < held.size(); ++i)
+        if (calls[i] == held[j]) kept[i] = true, ++j;
+    return j == held.size();
+}
+
+} // namespace
+
 StillLayerCache::Stats StillLayerCache::Draw(RenderDevice& device, Color clear, std::vector<DrawCall>& calls) {
     Stats stats;
     const PixelSize size = device.OutputSize();
     if (size != size_ || !(clear == clear_)) Forget(device);
     size_ = size, clear_ = clear;
-    std::size_t start = 0;
-    const std::size_t still = Shared(calls, last_); // the calls this frame shares with the last
-    const bool valid = picture_ && !held_.empty() && Shared(calls, held_) == held_.size();
-    // More than the picture holds has stayed the same for a while: it grows to take it in.
-    grow_ = valid && still > held_.size() ? grow_ + 1 : 0;
-    if (valid && grow_ < GROW_AFTER_FRAMES) {
-        start = held_.size();
-    } else if (still > 0 && !device.Clipped()) {
-        // The calls shared with the last frame are likely to stay: they go into the picture.
+    // The picture still serves when every call it holds comes again, in order, and
+    // what else is drawn can go on top of it without a pixel changing.
+    std::vector<bool> kept;
+    const bool valid = picture_ && !held_.empty() && Find(calls, held_, kept) && Reorderable(calls, kept);
+    // The calls that have come every frame for a while (a call that changed a
+    // moment ago, an animation, would soon leave the picture and cost a new one).
+    std::unordered_map<std::uint64_t, int> ages;
+    std::vector<bool> still(calls.size(), false);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const std::uint64_t digest = Digest(calls[i]);
+        const auto before = ages_.find(digest);
+        const int age = ages[digest] = before == ages_.end() ? 1 : before->second + 1;
+        still[i] = age >= STILL_AFTER_FRAMES;
+    }
+    ages_.swap(ages);
+    const std::size_t stillCount = Prune(calls, still);
+    // More than the picture holds has stayed the same for a while: it is made again to take it in.
+    grow_ = valid && stillCount > held_.size() ? grow_ + 1 : 0;
+    bool fromPicture = valid && grow_ < GROW_AFTER_FRAMES;
+    if (!fromPicture && stillCount > 0 && !device.Clipped()) {
         if (!picture_) picture_ = device.CreateTargetTexture(size);
+        held_.clear();
         if (picture_ && device.DrawInto(picture_)) {
             device.Clear(clear);
-            for (std::size_t i = 0; i < still; ++i)
-                device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
+            for (std::size_t i = 0; i < calls.size(); ++i)
+                if (still[i]) {
+                    device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
+                    held_.push_back(calls[i]);
+                }
             device.DrawInto(0);
-            held_.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(still));
-            start = still;
+            kept = still;
+            fromPicture = true;
             stats.remade = true;
             grow_ = 0;
-        } else {
-            held_.clear();
         }
     }
-    if (start > 0) {
+    if (fromPicture) {
         CopyPicture(device);
     } else {
         device.Clear(clear);
         held_.clear();
+        kept.assign(calls.size(), false);
     }
-    for (std::size_t i = start; i < calls.size(); ++i)
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (kept[i]) {
+            ++stats.fromCache;
+            continue;
+        }
         device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
-    stats.fromCache = static_cast<int>(start);
-    stats.drawn = static_cast<int>(calls.size() - start);
-    last_.swap(calls);
+        ++stats.drawn;
+    }
     return stats;
 }
 
@@ -67,7 +155,7 @@ void StillLayerCache::Forget(RenderDevice& device) {
     if (picture_) device.DestroyTexture(picture_);
     picture_ = 0;
     held_.clear();
-    last_.clear();
+    ages_.clear();
 }
 
 } // namespace vx

@@ -1,15 +1,20 @@
 #pragma once
-// The world's back layers kept in a picture of the screen while they stay as
+// The world's still layers kept in a picture of the screen while they stay as
 // they are. Each frame the world renderers' calls are collected instead of
-// drawn; the longest run of calls from the back that is the same as in the
-// picture is copied from it in one opaque copy, and only the calls in front of
-// it are drawn. When the run changes (the view moved, a tile changed), or a
-// longer run has stayed the same for a few frames, the calls the last two
-// frames share are drawn into the picture again; while the view keeps moving,
-// nothing is shared and everything is drawn as it comes.
-// The picture holds exactly what those calls would draw, so the screen is the
-// same with the cache and without it.
+// drawn (meshes of separate quads, quad by quad). While every call the picture
+// holds comes again, in order, the picture is copied in one opaque copy and
+// only the other calls are drawn on top of it, which is allowed when none of
+// them overlaps a held call in front of it (a walking machine behind a tile it
+// does not touch). Otherwise (the view moved, a tile changed), or when more
+// calls have become still for a few frames, the calls that have come unchanged
+// for a while (STILL_AFTER_FRAMES), less those that something changing would
+// have to be drawn over, go into the picture again; while the view moves
+// nothing is still and everything is drawn as it comes. The picture holds
+// exactly what those calls would draw, so the screen is the same with the
+// cache and without it.
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/world/RenderDevice.h"
@@ -31,17 +36,17 @@ public:
     void Forget(RenderDevice& device);
 
 private:
-    static std::size_t Shared(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b);
     void CopyPicture(RenderDevice& device);
 
     static constexpr int GROW_AFTER_FRAMES = 8;
+    static constexpr int STILL_AFTER_FRAMES = 20; // a call this old goes into the picture
 
     TextureId picture_ = 0;
     int grow_ = 0; // frames in a row that shared more calls than the picture holds
     PixelSize size_;
     Color clear_;
     std::vector<DrawCall> held_; // the calls the picture holds
-    std::vector<DrawCall> last_; // last frame's calls
+    std::unordered_map<std::uint64_t, int> ages_; // frames in a row each call (by digest) has come
 };
 
 } // namespace vx

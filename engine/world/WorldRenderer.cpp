@@ -60,7 +60,24 @@ void DrawContext::Draw(TextureId texture, std::span<const Vertex> triangles, std
         device.DrawTriangles(texture, triangles, order);
         return;
     }
-    calls->push_back({texture, {triangles.begin(), triangles.end()}, {order.begin(), order.end()}});
+    // A mesh of separate quads (a tile map, a tiled sprite) is collected quad by
+    // quad, so that one quad that changes, or that something changing touches,
+    // leaves the others to the still layers' picture.
+    bool quads = order.size() > 6 && order.size() % 6 == 0 && triangles.size() == order.size() / 6 * 4;
+    for (std::size_t k = 0; quads && k < order.size(); ++k) // each quad's indices name its own four vertices
+        quads = order[k - k % 6] >= 0 && order[k] >= order[k - k % 6] && order[k] < order[k - k % 6] + 4 &&
+                static_cast<std::size_t>(order[k - k % 6]) + 4 <= triangles.size();
+    if (!quads) {
+        calls->push_back({texture, {triangles.begin(), triangles.end()}, {order.begin(), order.end()}});
+        return;
+    }
+    for (std::size_t q = 0; q < order.size(); q += 6) {
+        const int first = order[q];
+        DrawCall call{texture, {triangles.begin() + first, triangles.begin() + first + 4}, {}};
+        for (std::size_t k = q; k < q + 6; ++k)
+            call.indices.push_back(order[k] - first);
+        calls->push_back(std::move(call));
+    }
 }
 
 } // namespace vx
