@@ -55,6 +55,18 @@ struct Vertex {
     Vec2 uv;       // 0..1 from the texture's top left
 };
 
+/// One drawing call as handed to the device, kept to be drawn later (Replay):
+/// triangles of a texture, or a filled rectangle; with the clip it was made under.
+struct DrawCall {
+    TextureId texture = 0;
+    std::vector<Vertex> vertices; // a fill: its rectangle's corners (first and third) and colour
+    std::vector<int> indices;
+    bool fill = false;
+    bool clipped = false;
+    Rect clip;
+    bool operator==(const DrawCall& other) const;
+};
+
 /// A texture of a sprite sheet at one resolution: `scale` texture pixels per document unit.
 struct SheetTexture {
     TextureId texture = 0;
@@ -120,6 +132,11 @@ public:
     void NewFrame();
     /// Drops every cached sheet texture (content reloaded, device lost).
     void ForgetSheetTextures();
+    /// While `calls` is set, DrawTriangles and FillRect collect their calls there
+    /// instead of drawing (meshes of separate quads quad by quad); nullptr draws again.
+    void RecordInto(std::vector<DrawCall>* calls) { recording_ = calls; }
+    /// Draws a collected call, under its clip.
+    void Replay(const DrawCall& call);
     /// Shortcuts that leave the picture as it is (copies that miss the screen dropped,
     /// unchanged layers drawn from a cache); on unless turned off to compare.
     void SetShortcuts(bool on) { shortcuts_ = on; }
@@ -128,6 +145,9 @@ public:
     void SetDiagnostics(Diagnostics* log) { log_ = log; }
 
 protected:
+    /// True when the call was collected rather than to be drawn (see RecordInto).
+    bool Recorded(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    bool RecordedFill(const Rect& rect, Color color);
     /// Sets the platform's clip rectangle (nullptr: none).
     virtual void ApplyClip(const Rect* rect) = 0;
 
@@ -151,6 +171,7 @@ private:
     std::uint64_t frame_ = 0;
     Diagnostics* log_ = nullptr;
     bool shortcuts_ = true;
+    std::vector<DrawCall>* recording_ = nullptr;
 };
 
 } // namespace vx

@@ -81,16 +81,15 @@ void Renderer2D::Draw(Engine& engine) {
                             camera->PixelsPerUnit(),
                             {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)},
                             vertices_,
-                            indices_,
-                            cached ? &calls_ : nullptr};
+                            indices_};
         calls_.clear();
+        if (cached) device->RecordInto(&calls_);
         for (WorldRenderer* r : DrawOrder(engine, Layers(engine))) {
             vertices_.clear();
             indices_.clear();
             r->DrawWorld(context);
             ++stats_.worldRenderers;
         }
-        if (cached) stats_.callsFromCache = still_.Draw(*device, clear, calls_).fromCache;
     }
     std::vector<ScreenOverlay*> overlays = ActiveInHierarchy<ScreenOverlay>(engine.GetWorld());
     std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
@@ -99,6 +98,10 @@ void Renderer2D::Draw(Engine& engine) {
     for (ScreenOverlay* o : overlays) {
         o->DrawOverlay(*device);
         ++stats_.overlays;
+    }
+    if (cached) {
+        device->RecordInto(nullptr);
+        stats_.callsFromCache = still_.Draw(*device, clear, calls_).fromCache;
     }
 }
 

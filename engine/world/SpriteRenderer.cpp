@@ -35,7 +35,7 @@ void SpriteRenderer::DrawWorld(DrawContext& context) {
 
     SpriteMeshInput in{sprite.get(), sprite->TextureRect(texture), local, drawMode, unitsPerPixel, color};
     SpriteMesh::Append(in, toScreen, context.vertices, context.indices);
-    context.Draw(texture.texture, context.vertices, context.indices);
+    context.device.DrawTriangles(texture.texture, context.vertices, context.indices);
 }
 
 } // namespace vx

@@ -24,7 +24,13 @@ Rect Bounds(const DrawCall& call) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
         y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
     }
-    return {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    Rect r{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    if (call.clipped) { // what the clip lets through, a pixel wider
+        const float cx0 = std::max(r.x, call.clip.x - 1), cy0 = std::max(r.y, call.clip.y - 1);
+        const float cx1 = std::min(r.XMax(), call.clip.XMax() + 1), cy1 = std::min(r.YMax(), call.clip.YMax() + 1);
+        r = {cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
+    }
+    return r;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -59,6 +65,9 @@ std::uint64_t Digest(const DrawCall& call) {
         mix(f, sizeof f);
     }
     mix(call.indices.data(), call.indices.size() * sizeof(int));
+    const float clip[] = {call.fill ? 1.0f : 0.0f, call.clipped ? 1.0f : 0.0f, call.clip.x, call.clip.y,
+                          call.clip.width, call.clip.height};
+    mix(clip, sizeof clip);
     return h;
 }
 
@@ -123,7 +132,7 @@ StillLayerCache::Stats StillLayerCache::Draw(RenderDevice& device, Color clear, 
             device.Clear(clear);
             for (std::size_t i = 0; i < calls.size(); ++i)
                 if (still[i]) {
-                    device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
+                    device.Replay(calls[i]);
                     held_.push_back(calls[i]);
                 }
             device.DrawInto(0);
@@ -145,7 +154,7 @@ StillLayerCache::Stats StillLayerCache::Draw(RenderDevice& device, Color clear, 
             ++stats.fromCache;
             continue;
         }
-        device.DrawTriangles(calls[i].texture, calls[i].vertices, calls[i].indices);
+        device.Replay(calls[i]);
         ++stats.drawn;
     }
     return stats;

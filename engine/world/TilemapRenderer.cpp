@@ -34,7 +34,7 @@ void TilemapRenderer::DrawWorld(DrawContext& context) {
     SheetTexture lastTexture;
     auto flush = [&] {
         if (batch && !context.indices.empty())
-            context.Draw(batch, context.vertices, context.indices);
+            context.device.DrawTriangles(batch, context.vertices, context.indices);
         context.vertices.clear();
         context.indices.clear();
     };

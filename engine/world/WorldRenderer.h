@@ -21,14 +21,6 @@ class Component;
 class Diagnostics;
 class SortingLayers;
 
-/// One drawing call of a world renderer, as handed to the device.
-struct DrawCall {
-    TextureId texture = 0;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    bool operator==(const DrawCall& other) const;
-};
-
 /// What a renderer draws with, for one frame.
 struct DrawContext {
     RenderDevice& device;
@@ -38,10 +30,6 @@ struct DrawContext {
     Rect screen;                   // the whole screen, for skipping what is outside it
     std::vector<Vertex>& vertices; // scratch space, empty when a renderer starts
     std::vector<int>& indices;
-    std::vector<DrawCall>* calls = nullptr; // where Draw collects the calls, if not drawn at once
-
-    /// Draws triangles of a texture (RenderDevice::DrawTriangles), or collects the call.
-    void Draw(TextureId texture, std::span<const Vertex> triangles, std::span<const int> order);
 };
 
 class WorldRenderer {

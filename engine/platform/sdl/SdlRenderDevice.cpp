@@ -407,6 +407,7 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
+    if (Recorded(texture, vertices, indices)) return;
     if (clipEmpty_ || vertices.empty() || indices.size() < 3) return;
     Entry* entry = nullptr;
     if (texture) {
@@ -451,6 +452,7 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
+    if (RecordedFill(rect, color)) return;
     if (clipEmpty_ || rect.width <= 0 || rect.height <= 0) return;
     const float height = static_cast<float>(OutputSize().height);
     SDL_FRect r{rect.x, height - rect.YMax(), rect.width, rect.height};
