@@ -93,7 +93,12 @@ run_pingus() {
   launch "$pingus" -w -g "$size" -u "$work/pingus-home" "$pingus_level"
   first=$(first_frame "$start")
   # The level's start screen: press Play, then let the level settle.
-  w=$(xdotool search --sync --pid "$pid" | tail -1)
+  w=$(timeout 20 xdotool search --sync --pid "$pid" | tail -1) || true
+  if [[ -z $w ]] || ! kill -0 "$pid" 2> /dev/null; then
+    echo "window.sh: pingus showed no window; this run is left out (see its log: $(tail -1 "$work/pingus.log"))" >&2
+    finish "$pid"
+    return
+  fi
   local width=${size%x*} height=${size#*x}
   xdotool mousemove --window "$w" $((917 * width / 1280)) $((543 * height / 720)) click 1
   sleep 3
@@ -108,6 +113,10 @@ run_vornex() { # window size
   launch "$game" "${args[@]}"
   first=$(first_frame "$start")
   sleep 3
+  if ! kill -0 "$pid" 2> /dev/null; then
+    echo "window.sh: vornex ended early; this run is left out (see its log: $(tail -1 "$work/vornex.log"))" >&2
+    return
+  fi
   echo "$(measure "$pid") $first"
   finish "$pid"
 }
