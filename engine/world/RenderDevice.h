@@ -101,6 +101,9 @@ public:
         (void)size;
         return 0;
     }
+    /// Whether the screen still holds the last frame when the next one starts (a
+    /// software renderer's surface); false where it is undefined (a GPU's back buffer).
+    virtual bool KeepsLastFrame() const { return false; }
     /// Sends the drawing that follows into a texture made by CreateTargetTexture (0:
     /// the screen again); false, drawing on the screen, when it cannot.
     virtual bool DrawInto(TextureId target) { return target == 0; }

@@ -1,15 +1,23 @@
 #include "engine/world/StillLayerCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace vx {
 
-void StillLayerCache::CopyPicture(RenderDevice& device) {
+void StillLayerCache::CopyPicture(RenderDevice& device, Rect part) {
+    // Whole pixels, so that the copy is pixel for pixel.
     const float w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
+    const float x0 = std::max(0.0f, std::floor(part.x)), y0 = std::max(0.0f, std::floor(part.y));
+    const float x1 = std::min(w, std::ceil(part.XMax())), y1 = std::min(h, std::ceil(part.YMax()));
+    if (x1 <= x0 || y1 <= y0) return;
     const Color white{1, 1, 1, 1};
-    const Vertex quad[] = {{{0, 0}, white, {0, 1}}, {{w, 0}, white, {1, 1}}, {{w, h}, white, {1, 0}},
-                           {{0, h}, white, {0, 0}}};
+    // Texture rows run from the top, screen y from the bottom.
+    const Vertex quad[] = {{{x0, y0}, white, {x0 / w, 1 - y0 / h}},
+                           {{x1, y0}, white, {x1 / w, 1 - y0 / h}},
+                           {{x1, y1}, white, {x1 / w, 1 - y1 / h}},
+                           {{x0, y1}, white, {x0 / w, 1 - y1 / h}}};
     const int order[] = {0, 1, 2, 0, 2, 3};
     device.DrawTriangles(picture_, quad, order);
 }
@@ -31,6 +39,11 @@ Rect Bounds(const DrawCall& call) {
         r = {cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
     }
     return r;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -142,12 +155,24 @@ StillLayerCache::Stats StillLayerCache::Draw(RenderDevice& device, Color clear, 
             grow_ = 0;
         }
     }
-    if (fromPicture) {
-        CopyPicture(device);
-    } else {
-        device.Clear(clear);
+    if (!fromPicture) {
         held_.clear();
         kept.assign(calls.size(), false);
+    }
+    // Where the screen keeps its last frame and that frame was this picture with
+    // other calls on top, only the places those calls and this frame's cover are
+    // copied again; anywhere else the screen already shows the picture.
+    std::optional<Rect> covered;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (!kept[i]) covered = covered ? Union(*covered, Bounds(calls[i])) : Bounds(calls[i]);
+    if (!fromPicture) {
+        device.Clear(clear);
+    } else if (!device.KeepsLastFrame() || !shown_ || stats.remade) {
+        CopyPicture(device, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
+    } else if (shownCovered_ || covered) {
+        CopyPicture(device, shownCovered_ && covered ? Union(*shownCovered_, *covered)
+                            : shownCovered_          ? *shownCovered_
+                                                     : *covered);
     }
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (kept[i]) {
@@ -157,6 +182,8 @@ StillLayerCache::Stats StillLayerCache::Draw(RenderDevice& device, Color clear, 
         device.Replay(calls[i]);
         ++stats.drawn;
     }
+    shown_ = fromPicture;
+    shownCovered_ = covered;
     return stats;
 }
 
@@ -165,6 +192,7 @@ void StillLayerCache::Forget(RenderDevice& device) {
     picture_ = 0;
     held_.clear();
     ages_.clear();
+    shown_ = false;
 }
 
 } // namespace vx

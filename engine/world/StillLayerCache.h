@@ -11,9 +11,11 @@
 // have to be drawn over, go into the picture again; while the view moves
 // nothing is still and everything is drawn as it comes. The picture holds
 // exactly what those calls would draw, so the screen is the same with the
-// cache and without it.
+// cache and without it. Where the device keeps the last frame on the screen
+// (the software renderer), only the places that changed are copied again.
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,12 +38,15 @@ public:
     void Forget(RenderDevice& device);
 
 private:
-    void CopyPicture(RenderDevice& device);
+    /// The part of the picture under `part` (screen pixels, rounded out to whole ones).
+    void CopyPicture(RenderDevice& device, Rect part);
 
     static constexpr int GROW_AFTER_FRAMES = 8;
     static constexpr int STILL_AFTER_FRAMES = 20; // a call this old goes into the picture
 
     TextureId picture_ = 0;
+    bool shown_ = false;                // the last frame started from the picture
+    std::optional<Rect> shownCovered_;  // what it drew over the picture
     int grow_ = 0; // frames in a row that shared more calls than the picture holds
     PixelSize size_;
     Color clear_;

@@ -46,6 +46,7 @@ SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas) : canvas_(st
         maxTextureSize_ = std::min({info.max_texture_width, info.max_texture_height, LARGEST_TEXTURE});
     else
         maxTextureSize_ = LARGEST_TEXTURE;
+    software_ = SDL_GetRendererInfo(canvas_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(canvas_->renderer, SDL_BLENDMODE_BLEND);
 }
 

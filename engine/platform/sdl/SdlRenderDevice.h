@@ -42,6 +42,7 @@ public:
     void DestroyTexture(TextureId texture) override;
     TextureId CreateTargetTexture(PixelSize size) override;
     bool DrawInto(TextureId target) override;
+    bool KeepsLastFrame() const override { return software_; }
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     void FillRect(const Rect& rect, Color color) override;
@@ -106,6 +107,7 @@ private:
     TextureId nextId_ = 1;
     int maxTextureSize_ = 4096;
     bool clipEmpty_ = false;
+    bool software_ = false; // SDL's software renderer: the surface keeps its pixels between frames
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> scratchIndices_;
 };

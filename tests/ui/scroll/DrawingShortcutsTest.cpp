@@ -27,8 +27,9 @@ struct Case {
     friend void PrintTo(const Case& c, std::ostream* os) { *os << c.level << " " << c.width << "x" << c.height; }
 };
 
-/// The last frame of the level after `frames` frames, every pixel; `fromCache`:
-/// the world's calls the last frame copied from the still layers' picture.
+/// Every pixel of the frames at a third, two thirds and the end of `frames`
+/// frames, one after another; `fromCache`: the calls the last frame took from
+/// the still picture.
 std::vector<Color> Draw(const Case& c, bool shortcuts, int& fromCache) {
     SdlHeadlessBackend backend;
     auto engine = OpenHeadlessScreen(backend, c.width, c.height);
@@ -36,18 +37,18 @@ std::vector<Color> Draw(const Case& c, bool shortcuts, int& fromCache) {
     engine->Get<RenderDevice>()->SetShortcuts(shortcuts);
     const std::string file = engine->Assets().Root().string() + "/levels/" + c.level;
     if (!LevelSceneSource::StartScene(*engine, "", file, "")) return {};
-    for (int frame = 0; frame < c.frames; ++frame) {
-        const int step = frame - 20;
+    std::vector<Color> pixels;
+    for (int frame = 1; frame <= c.frames; ++frame) {
+        const int step = frame - 21;
         if (step >= 0 && step < static_cast<int>(c.drag.size())) engine->GetInput().SetTouches({c.drag[step]});
         engine->Frame(backend.NextFrameSeconds());
+        if (frame * 3 % c.frames != 0) continue;
+        backend.NextFrameSeconds();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                pixels.push_back(backend.PixelAt(x, y));
     }
-    backend.NextFrameSeconds();
     fromCache = engine->FindSystem<Renderer2D>()->LastFrame().callsFromCache;
-    std::vector<Color> pixels;
-    pixels.reserve(static_cast<std::size_t>(c.width) * c.height);
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x)
-            pixels.push_back(backend.PixelAt(x, y));
     return pixels;
 }
 
@@ -73,14 +74,16 @@ TEST_P(DrawingShortcutsTest, SamePictureWithAndWithout) {
     std::size_t differing = 0, first = 0;
     for (std::size_t i = 0; i < with.size(); ++i)
         if (!(with[i] == without[i]) && differing++ == 0) first = i;
-    EXPECT_EQ(differing, 0u) << c.level << ": first at (" << first % c.width << ", " << first / c.width << ")";
+    const std::size_t screen = static_cast<std::size_t>(c.width) * c.height;
+    EXPECT_EQ(differing, 0u) << c.level << ": first in frame " << first / screen << " of 3 at ("
+                             << first % screen % c.width << ", " << first % screen / c.width << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, DrawingShortcutsTest,
-    ::testing::Values(Case{"showcase/Bridge.json", 1280, 720, 30, {}},
-                      Case{"showcase/Bridge.json", 1080, 1920, 30, {}},
-                      Case{"Training__Basic_1.json", 1920, 1080, 30, {}},
+    ::testing::Values(Case{"showcase/Bridge.json", 1280, 720, 150, {}},
+                      Case{"showcase/Bridge.json", 1080, 1920, 90, {}},
+                      Case{"Training__Basic_1.json", 1920, 1080, 120, {}},
                       Case{"showcase/Turbo.json",
                            1920,
                            1080,
