@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/world/RenderDevice.h"
 #include "engine/world/Renderer2D.h"
@@ -24,6 +25,8 @@ struct Case {
     int width, height;
     int frames;
     std::vector<Touch> drag; // touches for the frames after the first 20 (a drag moves the view)
+    bool fastForward = false; // F held throughout: the machines walk four times as fast
+    int menuAt = 0;           // a frame at which Escape opens the menu over the level (0: never)
     friend void PrintTo(const Case& c, std::ostream* os) { *os << c.level << " " << c.width << "x" << c.height; }
 };
 
@@ -41,7 +44,12 @@ std::vector<Color> Draw(const Case& c, bool shortcuts, int& fromCache) {
     for (int frame = 1; frame <= c.frames; ++frame) {
         const int step = frame - 21;
         if (step >= 0 && step < static_cast<int>(c.drag.size())) engine->GetInput().SetTouches({c.drag[step]});
+        Keyboard& keys = *engine->Get<Keyboard>();
+        if (c.fastForward) keys.Press(Key::F);
+        if (frame == c.menuAt) keys.Press(Key::ESCAPE);
         engine->Frame(backend.NextFrameSeconds());
+        if (frame == c.menuAt) keys.Release(Key::ESCAPE);
+        keys.BeginFrame();
         if (frame * 3 % c.frames != 0) continue;
         backend.NextFrameSeconds();
         for (int y = 0; y < c.height; ++y)
@@ -82,6 +90,7 @@ TEST_P(DrawingShortcutsTest, SamePictureWithAndWithout) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, DrawingShortcutsTest,
     ::testing::Values(Case{"showcase/Bridge.json", 1280, 720, 150, {}},
+                      Case{"showcase/Hover.json", 1280, 720, 150, {}, true, 120},
                       Case{"showcase/Bridge.json", 1080, 1920, 90, {}},
                       Case{"Training__Basic_1.json", 1920, 1080, 120, {}},
                       Case{"showcase/Turbo.json",
@@ -92,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Finger(TouchPhase::MOVED, 500, 420, -200, -30), Finger(TouchPhase::ENDED, 500, 420)}}),
     [](const auto& info) {
         std::string name = std::string(info.param.level) + "_" + std::to_string(info.param.width) + "x" +
-                           std::to_string(info.param.height);
+                           std::to_string(info.param.height) + (info.param.fastForward ? "_fastForwardThenMenu" : "");
         for (char& ch : name)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
