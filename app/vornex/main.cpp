@@ -3,6 +3,7 @@
 //   vornex                         the game in a window, from the title
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
+//   vornex --renderer software     SDL's software renderer (auto: where OpenGL runs on the CPU)
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
 //   vornex --headless --frames 400 --press PlayButton@150   scene changes and dialogue lines as JSON lines
 //   vornex --render-picture art.svg 256x256 out.png
@@ -20,6 +21,7 @@
 
 #include "app/BuildInfo.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/core/Engine.h"
@@ -50,6 +52,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 int main(int argc, char** argv) {
+    vx::KeepLittleFreedMemory();
     CLI::App app{"Vornex: bring the blueprints home."};
     app.set_version_flag("--version", std::string("vornex ") + vx::build::VERSION);
     bool headless = false, portrait = false;
@@ -65,6 +68,11 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    std::string renderer = "auto";
+    app.add_option("--renderer", renderer,
+                   "Window renderer: auto (software where OpenGL runs on the CPU), software or accelerated")
+        ->check(CLI::IsMember({"auto", "software", "accelerated"}))
+        ->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
     std::string dataDir;
@@ -130,6 +138,9 @@ int main(int argc, char** argv) {
     vx::BackendConfig screen;
     screen.width = width;
     screen.height = height;
+    screen.renderer = renderer == "software"      ? vx::RendererKind::Software
+                      : renderer == "accelerated" ? vx::RendererKind::Accelerated
+                                                  : vx::RendererKind::Automatic;
     screen.title = "Vornex";
     if (!backend->Open(engine, screen)) return 1;
     vx::InstallWorldSystems(engine);
@@ -155,6 +166,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    vx::ReturnFreedMemory(); // what loading the scene needed only while it loaded
     if (headless) {
         vx::HeadlessEvents events(std::cout);
         const auto find = [&engine](const std::string& name) -> std::optional<vx::Vec2> {
