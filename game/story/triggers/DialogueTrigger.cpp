@@ -53,8 +53,6 @@ void DialogueTrigger::Start() {
     soundManager = world.FindWithTag("SoundManager");
     SceneObject* gameData = world.FindWithTag("GameData");
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
-    if (!dialogueBoxObject) dialogueBoxObject = GetEngine().Assets().Load<Template>(DEFAULT_BOX);
-
     if (!FlagsAllow()) {
         Object().SetActive(false);
         world.Remove(&Object());
@@ -103,6 +101,8 @@ void DialogueTrigger::DialogueStart() {
     }
     started_ = true;
     if (dialogues.empty()) return DialogueEnd(); // nothing to say: only the flag is left to record
+    // The box (and its portraits) is loaded when the talk begins, not with the scene.
+    if (!dialogueBoxObject) dialogueBoxObject = GetEngine().Assets().Load<Template>(DEFAULT_BOX);
     SceneObject* made = dialogueBoxObject ? dialogueBoxObject->Instantiate(GetEngine(), parent) : nullptr;
     DialogueBox* box = made ? made->GetComponent<DialogueBox>() : nullptr;
     if (!box) return DialogueEnd(); // a scene without its box never leaves the game frozen
