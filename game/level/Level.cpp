@@ -118,8 +118,14 @@ void Level::Awake() {
     transitionCanvas = world.FindWithTag("TransitionCanvas");
     SceneObject* gameData = world.FindWithTag("GameData");
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
-    if (saveData) saveData->InitLevel(GetEngine().Scenes().ActiveSceneName());
+    const std::string scene = GetEngine().Scenes().ActiveSceneName();
+    if (saveData) saveData->InitLevel(scene);
     TempData* temp = Temp();
+    // The test played is the one whose scene this is, whichever scene led here
+    // and whatever test was current there (a test left through its menu stays
+    // current otherwise, and its group's next test would follow this one).
+    if (const TestData* tests = Tests(); temp && tests)
+        if (const Test* played = tests->GetTest(scene)) temp->currentTest = played;
     if (temp && temp->currentTest)
         test = *temp->currentTest;
     else
