@@ -4,6 +4,7 @@
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
+//   vornex --level FILE [--as TEST]  a level file, on a throw-away save unless it counts as TEST
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +25,7 @@
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlDataFolder.h"
+#include "engine/serial/MemoryDataFolder.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystems.h"
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
     app.add_option("--scene", scene, "Scene to start in")->capture_default_str();
     std::string levelFile, asTest;
     app.add_option("--level", levelFile, "Play this level file (content/levels format)");
-    app.add_option("--as", asTest, "The catalogue test the level file stands in for (default XTests_Primary_Easy_1)");
+    app.add_option("--as", asTest, "Count the level file as this catalogue test (without it: a throw-away save)");
     app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
@@ -92,7 +94,15 @@ int main(int argc, char** argv) {
     vx::InstallUi(engine); // after the backend: pointer events follow the frame's input
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
-    if (auto folder = vx::SdlDataFolder::Open(dataDir)) engine.Provide<vx::DataFolder>(std::move(folder));
+    if (!levelFile.empty() && asTest.empty()) {
+        // A level of one's own is no catalogue test: it stands in for one on a
+        // save that ends with the run, so the player's own save never records it.
+        engine.Provide<vx::DataFolder>(std::make_unique<vx::MemoryDataFolder>());
+        std::fprintf(stderr, "vornex: %s plays on a throw-away save: nothing is recorded "
+                             "(--as TEST counts it as that catalogue test)\n", levelFile.c_str());
+    } else if (auto folder = vx::SdlDataFolder::Open(dataDir)) {
+        engine.Provide<vx::DataFolder>(std::move(folder));
+    }
 
     if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
     if (headless && frames <= 0) frames = 30;
