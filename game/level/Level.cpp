@@ -98,7 +98,8 @@ void Level::Describe(TypeBuilder<Level>& t) {
         .Field("helpMessage", &Level::helpMessage)
         .Field("winMessage", &Level::winMessage)
         .Field("flagOnWin", &Level::flagOnWin)
-        .Field("useCellIndex", &Level::useCellIndex);
+        .Field("useCellIndex", &Level::useCellIndex)
+        .Field("viewCells", &Level::viewCells);
     t.Method("StartMusic", &Level::StartMusic)
         .Method("LoseFocus", &Level::LoseFocus)
         .Method("RegainFocus", &Level::RegainFocus)
@@ -163,7 +164,13 @@ void Level::Start() {
 }
 
 void Level::Update() {
-    if (mainCamera && mainCamera->Aspect() != cameraAspect) ResetAspect();
+    if (mainCamera && mainCamera->Aspect() != cameraAspect) {
+        ResetAspect();
+    } else if (!viewFramed) {
+        // After every Start: the toolbar and the bars are laid out.
+        viewFramed = true;
+        FrameView();
+    }
     if (outOfFocus) return;
     // Copied: a touch's message may change the scene under the loop.
     const std::vector<Touch> touches = GetEngine().GetInput().Touches();
@@ -194,6 +201,9 @@ void Level::ResetAspect() {
     }
     if (ZoomSteps* zoom = Find<ZoomSteps>(zoomButton)) zoom->CalculateSizes();
     if (ToolbarResize* bar = Find<ToolbarResize>(toolbar)) bar->Resize();
+    // A screen of another shape frames the level as it would start on it.
+    viewFramed = true;
+    FrameView();
 }
 
 // ---- Music ----------------------------------------------------------------

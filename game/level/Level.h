@@ -30,6 +30,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/world/Tilemap.h"
+#include "game/level/AspectFollower.h"
 #include "game/level/CellIndex.h"
 #include "game/level/DialogueCodec.h"
 #include "game/progress/Test.h"
@@ -85,6 +86,9 @@ public:
     std::vector<Dialogue> winMessage;
     std::string flagOnWin;
     bool useCellIndex = true; // false: cell queries scan every grid object (tests, benchmarks)
+    // The cells the camera frames, [x, y, xMax, yMax] (max exclusive); empty: the
+    // tile map's cell bounds. The scroll panel and the zoom button work on them.
+    std::vector<int> viewCells;
 
     // Set on creation.
     std::vector<Ref<CanvasGroup>> canvasGroups; // every canvas group below the level, inactive ones too
@@ -101,6 +105,7 @@ public:
 
     // Runtime.
     float cameraAspect = 0;
+    bool viewFramed = false; // the first frame has framed the view
     float timeScale = 1;
     std::string musicTrack; // clip name of the level's music
     float musicTime = 0;
@@ -113,8 +118,9 @@ public:
     /// Before the first frame: centres the camera on the generator, sets up the
     /// music and starts it 0.02 s later.
     void Start() override;
-    /// Every frame: follows the aspect ratio, then (in focus) sends OnTouchDown
-    /// for each touch that began this frame on the play field.
+    /// Every frame: follows the aspect ratio (and frames the view again; the
+    /// first frame frames it too), then (in focus) sends OnTouchDown for each
+    /// touch that began this frame on the play field.
     void Update() override;
 
     // Upgrades.
@@ -142,6 +148,19 @@ public:
     void LoseFocus();
     void RegainFocus();
     bool OutOfFocus() const { return outOfFocus; }
+
+    // The view.
+    /// The cells the camera frames: viewCells, else the tile map's cell bounds.
+    CellBounds ViewBounds() const;
+    /// The world rectangle of what the player must see from the start: the
+    /// generator, the exits and the other objects placed in cells as drawn, the
+    /// conveyor cells and every terrain cell. Empty when there is none of them.
+    Rect KeyArea() const;
+    /// The screen pixels along each edge that the level's toolbar and selection bar cover.
+    ScreenInsets CoveredEdges() const;
+    /// Frames the view on the key area, clear of the bars (the
+    /// zoom button's FrameArea); at the first frame and when the aspect changes.
+    void FrameView();
 
     // Leaving.
     void TestNext();

@@ -15,7 +15,8 @@
 //     "terrain": [ "         ", "   ~~~   ", "         " ],  // same size as "tiles"
 //     "legend":  { "w": "tiles/GlassWall", "k": { "template": "prefabs/level/Crate" } },
 //     "objects": [ { "type": "DialogueTrigger", "cell": [4, 2], "size": [1, 2], "fields": { ... } },
-//                  { "template": "prefabs/level/Exit", "cell": [7, 1], "overrides": { ... } } ] }
+//                  { "template": "prefabs/level/Exit", "cell": [7, 1], "overrides": { ... } } ],
+//     "view": [-2, -2, 12, 6] }   // optional: the cells the camera frames (below)
 //
 // Characters of "tiles": # wall, B breakable wall, M metal wall, < > conveyors
 // moving left/right, { } metal conveyors, - platform (floor, not solid), u an
@@ -24,6 +25,11 @@
 // track cell), o bubble spawner, * lamp. Characters of "terrain": ~ water,
 // ^ updraft, = elevator track. The legend adds characters for either map: a
 // tile asset path, or a template placed in the cell.
+//
+// The view: the camera frames the cells [x, xMax) × [y, yMax) of "view" (the
+// scroll panel's play area lies one cell inside them at the low edges and two
+// at the high ones). Without "view" it frames the whole map and VIEW_MARGIN
+// cells around it, which leaves room for the bars along the screen's edges.
 //
 // The template scene holds a root object "Level" (component Level) with a child
 // "Tiles" (the level tile map), which holds "Terrain" (the terrain tile map).
@@ -48,6 +54,10 @@ namespace vx {
 class LevelFile {
 public:
     static constexpr const char* TEMPLATE_SCENE = "levels/template/LevelScene.json";
+    /// Cells of room the view keeps around the map, for the bars at the screen's edges.
+    static constexpr int VIEW_MARGIN = 1;
+    /// How far from the origin a "view" bound may lie.
+    static constexpr int MAX_VIEW_CELL = 4096;
     /// Upgrade index → kind name; 6..9 are the special kinds.
     static const std::vector<std::string>& UpgradeKinds();
     /// Upgrade index → the kind's template, for the kinds that have one.

@@ -58,6 +58,12 @@ Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) cons
     }
     for (auto it = levelFields_.begin(); it != levelFields_.end(); ++it)
         (*controller)[it.key()] = *it;
+    // Unless the file names its view: the whole map and VIEW_MARGIN cells around
+    // it as the play area, which lies one cell inside the view bounds at their
+    // low edges and two at their high ones.
+    if (!levelFields_.contains("viewCells"))
+        (*controller)["viewCells"] = {-VIEW_MARGIN - 1, -VIEW_MARGIN - 1, width_ + VIEW_MARGIN + 2,
+                                      height_ + VIEW_MARGIN + 2};
     (*tileMap)["tiles"] = tileLayout_;
     if (!terrainLayout_.empty()) (*terrainMap)["tiles"] = terrainLayout_;
 

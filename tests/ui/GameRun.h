@@ -62,6 +62,11 @@ public:
         return LevelSceneSource::StartScene(GetEngine(), scene) && Settle();
     }
 
+    /// Boots and plays a level file standing in for the test `asTest`, as `vornex --level FILE --as TEST` does.
+    bool StartLevelFile(const std::filesystem::path& file, const std::string& asTest) {
+        return LevelSceneSource::StartScene(GetEngine(), "", file.string(), asTest) && Settle();
+    }
+
     Engine& GetEngine() { return driver_->GetEngine(); }
     World& GetWorld() { return driver_->GetWorld(); }
     HeadlessDriver& Driver() { return *driver_; }
