@@ -95,6 +95,14 @@ public:
     bool SettleAfter(const std::string& scene) {
         return RunUntil([&] { return Scene() != scene; }) && Settle();
     }
+    /// Goes to `scene` as the game's own scene changes go, and runs until its level plays.
+    bool Enter(const std::string& scene) {
+        const Ref<Level> before(Find<Level>());
+        TransitionCanvas* overlay = Find<TransitionCanvas>();
+        if (!overlay) return false;
+        overlay->SceneTransition(scene);
+        return RunUntil([&] { return !before; }) && Settle();
+    }
     /// A tap (down in one frame, up in the next) in the middle of a control, once it can be pressed.
     bool Tap(SceneObject* control) {
         if (!control) return false;

@@ -91,10 +91,7 @@ TEST_P(LevelStartView, EveryShippedLevel_generatorsAndExitsOnScreenClearOfTheBar
         const bool catalogue = file.parent_path().filename() == "levels";
         const std::string scene = catalogue ? file.stem().string() : "XTests_Primary_Easy_1";
         if (!catalogue) LevelSceneSource::InstallFile(game.GetEngine(), scene, file);
-        const Ref<Level> before(game.Find<Level>());
-        game.Find<TransitionCanvas>()->SceneTransition(scene);
-        ASSERT_TRUE(game.RunUntil([&] { return !before; }) && game.Settle())
-            << ::testing::PrintToString(game.GetEngine().Log().Messages());
+        ASSERT_TRUE(game.Enter(scene)) << ::testing::PrintToString(game.GetEngine().Log().Messages());
         game.Driver().Frames(2);
         ExpectGeneratorsAndExitsClearOfTheBars(game, width, height);
     }
