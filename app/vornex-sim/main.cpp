@@ -3,18 +3,20 @@
 //   vornex-sim LEVEL [--as TEST_NAME] [--replay FILE] [--seed N] [--max-seconds S] [--trace]
 //              [--expect win|fail] [--data-dir DIR]
 //   vornex-sim --verify DIR_OR_FILES...
+//   vornex-sim --idle DIR_OR_FILES... [--may-win TEST_NAME...]
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "engine/assets/AssetLibrary.h"
+#include "game/sim/IdleCheck.h"
 #include "game/sim/SimRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
     vx::SimOptions o;
-    std::vector<std::string> verify;
+    std::vector<std::string> verify, idle, mayWin;
     unsigned seed = 0;
     std::string content;
     app.add_option("level", o.level, "A catalogue test name or a level file");
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir, "Play with the save in this folder (default: a fresh one)");
     app.add_option("--verify", verify, "Run every solution replay in these folders or files")
         ->expected(1, -1);
+    app.add_option("--idle", idle, "Run every level in these folders or files with no actions; none may win")
+        ->expected(1, -1);
+    app.add_option("--may-win", mayWin, "Tests that --idle lets win by themselves (lessons that play alone)")
+        ->expected(1, -1);
     app.add_option("--content", content, "The content folder");
     try {
         app.parse(argc, argv);
@@ -38,6 +44,7 @@ int main(int argc, char** argv) {
     o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
     if (*seedOption) o.seed = seed;
     if (!verify.empty()) return vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
+    if (!idle.empty()) return vx::IdleCheck::Main(idle, mayWin, o.contentRoot, std::cout, std::cerr);
     if (o.level.empty()) {
         std::cerr << "vornex-sim: name a level (a test name or a level file), or use --verify\n";
         return 2;
