@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystems.h"
 #include "game/level/file/LevelSceneSource.h"
+#include "game/level/file/SceneNames.h"
 
 namespace {
 /// "1280x720" → width and height; false for anything else.
@@ -103,17 +105,29 @@ int main(int argc, char** argv) {
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
     const vx::SdlDataFolder::Owner owner{"Vornex", "Vornex", "VORNEX_DATA_DIR"};
-    if (!levelFile.empty() && asTest.empty()) {
+    const bool throwAwaySave = !levelFile.empty() && asTest.empty();
+    if (throwAwaySave) {
         // A level of one's own is no catalogue test: it stands in for one on a
         // save that ends with the run, so the player's own save never records it.
         engine.Provide<vx::DataFolder>(std::make_unique<vx::MemoryDataFolder>());
-        std::fprintf(stderr, "vornex: %s plays on a throw-away save: nothing is recorded "
-                             "(--as TEST counts it as that catalogue test)\n", levelFile.c_str());
     } else if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log())) {
         engine.Provide<vx::DataFolder>(std::move(folder));
     }
 
-    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) {
+        const auto names = vx::SceneNames::All(engine.Assets());
+        if (levelFile.empty() && std::find(names.begin(), names.end(), scene) == names.end()) {
+            std::string closest;
+            for (const std::string& n : vx::SceneNames::Closest(names, scene))
+                closest += (closest.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "vornex: no scene is named \"%s\"; the closest names: %s\n", scene.c_str(),
+                         closest.c_str());
+        }
+        return 2;
+    }
+    if (throwAwaySave)
+        std::fprintf(stderr, "vornex: %s plays on a throw-away save: nothing is recorded "
+                             "(--as TEST counts it as that catalogue test)\n", levelFile.c_str());
     if (headless && frames <= 0) frames = 30;
     if (headless) keySchedule.Run(*backend, engine, frames);
     else backend->Run(engine, frames);
