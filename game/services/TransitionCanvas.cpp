@@ -20,6 +20,7 @@ void TransitionCanvas::Describe(TypeBuilder<TransitionCanvas>& t) {
     t.Field("sparkFlags", &TransitionCanvas::sparkFlags);
     t.Field("sparkColors", &TransitionCanvas::sparkColors);
     t.Field("sideIconInset", &TransitionCanvas::sideIconInset);
+    t.Field("sideIconHeight", &TransitionCanvas::sideIconHeight);
     t.Field("uprightIconHeight", &TransitionCanvas::uprightIconHeight);
     t.Method("SceneTransition", &TransitionCanvas::SceneTransition);
     t.Method("Save", static_cast<void (TransitionCanvas::*)()>(&TransitionCanvas::Save));
@@ -128,11 +129,11 @@ void TransitionCanvas::PlaceIcon() {
     if (!rect) return;
     const Input& input = GetEngine().GetInput();
     if (input.ScreenWidth() >= input.ScreenHeight()) {
-        // Mid-height on the side away from the toolbar, where no panel keeps a control.
+        // On the side away from the toolbar, where no panel keeps a control.
         const SaveData* data = saveData.Get();
         const bool toolbarLeft = data && data->GetBoolOption("LeftHandToolbar");
         const float side = toolbarLeft ? 1.0f : 0.0f;
-        rect->SetAnchors({side, 0.5f}, {side, 0.5f});
+        rect->SetAnchors({side, sideIconHeight}, {side, sideIconHeight});
         rect->SetAnchoredPosition({toolbarLeft ? -sideIconInset : sideIconInset, 0});
     } else {
         // Upright: centred below the toolbar, above every panel's controls.

@@ -37,10 +37,12 @@ public:
     Ref<SceneObject> loadingIcon;         // the spark image, its label below it
     std::vector<std::string> sparkFlags;  // save flags in priority order...
     std::vector<Color> sparkColors;       // ...and the icon colour each selects
-    // Where the icon shows, clear of every control: in landscape at mid height,
-    // this far (canvas units) from the side away from the toolbar; upright,
-    // centred at this fraction of the screen's height.
+    // Where the icon shows, clear of every control: in landscape at
+    // sideIconHeight (a fraction of the screen's height), sideIconInset canvas
+    // units from the side away from the toolbar; upright, centred at
+    // uprightIconHeight.
     float sideIconInset = 150;
+    float sideIconHeight = 0.62f;
     float uprightIconHeight = 0.85f;
     Ref<SoundManager> soundManager;       // tag "SoundManager"
     Ref<SceneObject> optionsCanvas;       // tag "OptionsCanvas"
