@@ -9,12 +9,14 @@
 
 #include <iostream>
 
+#include "app/BuildInfo.h"
 #include "engine/assets/AssetLibrary.h"
 #include "game/sim/IdleCheck.h"
 #include "game/sim/SimRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
+    app.set_version_flag("--version", std::string("vornex-sim ") + vx::build::VERSION);
     vx::SimOptions o;
     std::vector<std::string> verify, idle, mayWin;
     unsigned seed = 0;
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
+    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0], vx::build::INSTALLED_CONTENT)
+                                    : std::filesystem::path(content);
     if (*seedOption) o.seed = seed;
     if (!verify.empty()) return vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
     if (!idle.empty()) return vx::IdleCheck::Main(idle, mayWin, o.contentRoot, std::cout, std::cerr);

@@ -1,4 +1,5 @@
 #include "game/level/controller/Level.h"
+#include "game/progress/LastingObjects.h"
 
 #include <algorithm>
 #include <any>
@@ -115,10 +116,10 @@ void Level::Awake() {
     CollectParts();
     World& world = Object().GetWorld();
     mainCamera = Camera::Main(world);
-    cameraAspect = mainCamera ? mainCamera->Aspect() : 1;
-    soundManager = world.FindWithTag("SoundManager");
-    transitionCanvas = world.FindWithTag("TransitionCanvas");
-    SceneObject* gameData = world.FindWithTag("GameData");
+    cameraAspect_ = mainCamera ? mainCamera->Aspect() : 1;
+    soundManager = FindLasting(world, Lasting::SOUND_MANAGER);
+    transitionCanvas = FindLasting(world, Lasting::TRANSITION_CANVAS);
+    SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     const std::string scene = GetEngine().Scenes().ActiveSceneName();
     if (saveData) saveData->InitLevel(scene);
@@ -143,14 +144,14 @@ void Level::CollectParts() {
     if (tiles)
         for (Exit* e : tiles->Object().GetComponentsInChildren<Exit>())
             exits.emplace_back(e);
-    blueprintToggleIcons.clear();
+    blueprintToggleIcons_.clear();
     if (SceneObject* bar = blueprintToggles.Get())
         for (Animator* a : bar->GetComponentsInChildren<Animator>(true))
-            blueprintToggleIcons.emplace_back(a);
-    toolbarButtons.clear();
+            blueprintToggleIcons_.emplace_back(a);
+    toolbarButtons_.clear();
     if (SceneObject* bar = toolbar.Get())
         for (Button* b : bar->GetComponentsInChildren<Button>(true))
-            toolbarButtons.emplace_back(b);
+            toolbarButtons_.emplace_back(b);
     SceneObject* buttons = blueprintButtons.Get();
     discardButton = buttons ? buttons->FindChild("DiscardButton") : nullptr;
 }
@@ -165,11 +166,11 @@ void Level::Start() {
 }
 
 void Level::Update() {
-    if (mainCamera && mainCamera->Aspect() != cameraAspect) {
+    if (mainCamera && mainCamera->Aspect() != cameraAspect_) {
         ResetAspect();
-    } else if (!viewFramed) {
+    } else if (!viewFramed_) {
         // After every Start: the toolbar and the bars are laid out.
-        viewFramed = true;
+        viewFramed_ = true;
         FrameView();
     }
     if (outOfFocus) return;
@@ -194,7 +195,7 @@ bool Level::IsPointerOverUIObject(const Touch& touch) const {
 }
 
 void Level::ResetAspect() {
-    cameraAspect = mainCamera ? mainCamera->Aspect() : cameraAspect;
+    cameraAspect_ = mainCamera ? mainCamera->Aspect() : cameraAspect_;
     if (UpgradeMode()) {
         if (UpgradeToggleBar* bar = Toggles()) bar->ResetPositions();
     } else if (securityCommands == 0) {
@@ -203,7 +204,7 @@ void Level::ResetAspect() {
     if (ZoomSteps* zoom = Find<ZoomSteps>(zoomButton)) zoom->CalculateSizes();
     if (ToolbarResize* bar = Find<ToolbarResize>(toolbar)) bar->Resize();
     // A screen of another shape frames the level as it would start on it.
-    viewFramed = true;
+    viewFramed_ = true;
     FrameView();
 }
 
@@ -239,10 +240,20 @@ void Level::SetupMusic() {
 
 // ---- Upgrades -------------------------------------------------------------
 
-int& Level::CountFor(int upgradeIndex) {
+const int* Level::UsesAt(int upgradeIndex) const {
     if (upgradeIndex >= 0 && upgradeIndex < static_cast<int>(upgradeCounts.size()))
-        return upgradeCounts[static_cast<std::size_t>(upgradeIndex)];
-    return specialUpgradeCount;
+        return &upgradeCounts[static_cast<std::size_t>(upgradeIndex)];
+    if (upgradeIndex >= 0 && upgradeIndex == specialUpgradeIndex) return &specialUpgradeCount;
+    return nullptr;
+}
+
+int Level::UsesLeft(int upgradeIndex) const {
+    const int* uses = UsesAt(upgradeIndex);
+    return uses ? *uses : 0;
+}
+
+void Level::SpendUse(int upgradeIndex) {
+    if (int* uses = const_cast<int*>(UsesAt(upgradeIndex)); uses && *uses > 0) --*uses;
 }
 
 TemplateRef Level::BlueprintSelected() const {
@@ -250,9 +261,7 @@ TemplateRef Level::BlueprintSelected() const {
     UpgradeToggleBar* bar = Toggles();
     const int i = bar ? bar->BlueprintSelected() : -1;
     if (i < 0) return nullptr;
-    const int count = i < static_cast<int>(upgradeCounts.size()) ? upgradeCounts[static_cast<std::size_t>(i)]
-                                                                 : specialUpgradeCount;
-    if (count > 0 && i < static_cast<int>(upgradeObjects.size()))
+    if (UsesLeft(i) > 0 && i < static_cast<int>(upgradeObjects.size()))
         return upgradeObjects[static_cast<std::size_t>(i)];
     return nullptr;
 }
@@ -262,10 +271,7 @@ void Level::DoUpgrade() {
     UpgradeToggleBar* bar = Toggles();
     const int i = bar ? bar->BlueprintSelected() : -1;
     // With no toggle on at this moment nothing is spent: -1 names no count.
-    if (i >= 0) {
-        int& count = CountFor(i);
-        if (count > 0) --count;
-    }
+    SpendUse(i);
     if (bar) bar->Refresh();
 }
 
@@ -280,8 +286,7 @@ void Level::DoMonoSpawn(int blueprintIndex) {
     if (!DeployMode() || !generator) return;
     // An index without a template releases nothing and spends nothing.
     if (blueprintIndex < 0 || blueprintIndex >= static_cast<int>(upgradeObjects.size())) return;
-    int& count = CountFor(blueprintIndex);
-    if (count > 0) --count;
+    SpendUse(blueprintIndex);
     if (UpgradeButtonBar* b = Buttons()) {
         b->Refresh();
         b->Disable(true);

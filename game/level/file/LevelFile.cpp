@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/level/blueprints/UpgradeKinds.h"
 #include "game/level/file/LevelFileReader.h"
 
 namespace vx {
@@ -29,23 +30,6 @@ const std::vector<std::string> TOP_FIELDS = {"kind",
                                              "legend",
                                              "view"};
 } // namespace
-
-const std::vector<std::string>& LevelFile::UpgradeKinds() {
-    static const std::vector<std::string> kinds = {"bridge",    "explosive", "hover",     "light",
-                                                   "magnetic",  "turbo",     "unstable1", "unstable2",
-                                                   "unstable3", "unstable4"};
-    return kinds;
-}
-
-const std::vector<std::string>& LevelFile::UpgradeTemplates() {
-    static const std::vector<std::string> templates = {
-        "prefabs/level/BridgeBlueprint",    "prefabs/level/ExplosiveBlueprint",
-        "prefabs/level/HoverBlueprint",     "prefabs/level/LightBlueprint",
-        "prefabs/level/MagneticBlueprint",  "prefabs/level/TurboBlueprint",
-        "prefabs/level/Unstable1Blueprint", "prefabs/level/Unstable2Blueprint",
-        "prefabs/level/Unstable3Blueprint", "prefabs/level/Unstable4Blueprint"};
-    return templates;
-}
 
 std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file,
                                          std::vector<std::string>& errors) {
@@ -137,43 +121,41 @@ void LevelFile::Reader::ReadControls() {
 }
 
 void LevelFile::Reader::ReadUpgrades() {
-    const auto& kinds = UpgradeKinds();
-    std::vector<int> counts(6, 0);
+    std::vector<int> counts(static_cast<std::size_t>(UpgradeKinds::PlainCount()), 0);
     if (const Json* u = Get("upgrades")) {
         if (!u->is_object()) return Error("upgrades", "expected an object of counts by kind");
         for (auto it = u->begin(); it != u->end(); ++it) {
-            auto k = std::find(kinds.begin(), kinds.begin() + 6, it.key());
-            if (k == kinds.begin() + 6)
-                Error("upgrades." + it.key(),
-                      "unknown kind (bridge, explosive, hover, light, magnetic or turbo; "
-                      "an unstable kind goes in \"special\")");
+            const std::optional<int> index = UpgradeKinds::Find(it.key(), false);
+            if (!index)
+                Error("upgrades." + it.key(), "unknown kind (" + UpgradeKinds::Names(false) + "; " +
+                                                  UpgradeKinds::Names(true) + " go in \"special\")");
             else if (!it->is_number_integer() || it->get<int>() < 0)
                 Error("upgrades." + it.key(), "expected a count of 0 or more");
             else
-                counts[static_cast<std::size_t>(k - kinds.begin())] = it->get<int>();
+                counts[static_cast<std::size_t>(*index)] = it->get<int>();
         }
     }
     out.levelFields_["upgradeCounts"] = counts;
-    out.levelFields_["upgradeObjects"] = UpgradeTemplates();
+    Json templates = Json::array();
+    for (const UpgradeKind& kind : UpgradeKinds::All())
+        templates.push_back(std::string(kind.templ));
+    out.levelFields_["upgradeObjects"] = templates;
     if (const Json* s = Get("special")) ReadSpecial(*s);
 }
 
 void LevelFile::Reader::ReadSpecial(const Json& s) {
-    if (!s.is_object())
-        return Error("special", "expected {\"kind\": \"unstable1\" to \"unstable4\", \"count\": n}");
+    const std::string kinds = UpgradeKinds::Names(true, "\"");
+    if (!s.is_object()) return Error("special", "expected {\"kind\": " + kinds + ", \"count\": n}");
     for (auto it = s.begin(); it != s.end(); ++it)
         if (it.key() != "kind" && it.key() != "count") Error("special." + it.key(), "unknown field");
-    const auto& kinds = UpgradeKinds();
     auto kind = s.find("kind");
-    auto k = kinds.end();
-    if (kind != s.end() && kind->is_string())
-        k = std::find(kinds.begin() + 6, kinds.end(), kind->get<std::string>());
-    if (k == kinds.end())
-        return Error("special.kind", "expected \"unstable1\", \"unstable2\", \"unstable3\" or \"unstable4\"");
+    std::optional<int> index;
+    if (kind != s.end() && kind->is_string()) index = UpgradeKinds::Find(kind->get<std::string>(), true);
+    if (!index) return Error("special.kind", "expected " + kinds);
     auto count = s.find("count");
     if (count == s.end() || !count->is_number_integer() || count->get<int>() < 0)
         return Error("special.count", "expected a count of 0 or more");
-    out.levelFields_["specialUpgradeIndex"] = static_cast<int>(k - kinds.begin());
+    out.levelFields_["specialUpgradeIndex"] = *index;
     out.levelFields_["specialUpgradeCount"] = *count;
 }
 

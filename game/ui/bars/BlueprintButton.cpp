@@ -18,7 +18,8 @@ VX_REGISTER_COMPONENT(BlueprintButton)
 void BlueprintButton::Describe(TypeBuilder<BlueprintButton>& t) {
     t.Field("iconImage", &BlueprintButton::iconImage)
         .Field("countImage", &BlueprintButton::countImage)
-        .Field("blueprintIndex", &BlueprintButton::blueprintIndex);
+        .Field("blueprintIndex", &BlueprintButton::blueprintIndex)
+        .Field("specialUpgrade", &BlueprintButton::specialUpgrade);
     t.Method("Clicked", &BlueprintButton::Clicked);
 }
 
@@ -45,6 +46,10 @@ void SetAlpha(const Ref<Image>& image, float alpha) {
 
 void BlueprintButton::Awake() {
     level = Object().GetComponentInParent<Level>(true);
+    if (const Level* l = level.Get(); l && specialUpgrade) {
+        if (l->specialUpgradeCount == 0) return Object().SetActive(false);
+        blueprintIndex = l->specialUpgradeIndex;
+    }
     buttons = Object().GetComponentInParent<BlueprintButtons>(true);
     button = GetComponent<Button>();
     if (const Image* icon = iconImage.Get()) iconAnimator = icon->GetComponent<Animator>();
@@ -74,11 +79,7 @@ void BlueprintButton::SetPosition() {
 
 int BlueprintButton::Count() const {
     const Level* l = level.Get();
-    if (!l) return 0;
-    const auto& counts = l->upgradeCounts;
-    return blueprintIndex >= 0 && blueprintIndex < static_cast<int>(counts.size())
-               ? counts[static_cast<std::size_t>(blueprintIndex)]
-               : 0;
+    return l ? l->UsesLeft(blueprintIndex) : 0;
 }
 
 int BlueprintButton::SetCount() {
