@@ -101,13 +101,13 @@ TEST_P(LevelStartView, EveryShippedLevel_generatorsAndExitsOnScreenClearOfTheBar
 // on that screen, wherever the player had zoomed.
 TEST(LevelTurnedScreen, UprightAndBack_generatorsAndExitsStayClearOfTheBars) {
     // Training 4 and 5 start closer than the whole level in landscape.
-    for (const auto [test, zoom] : {std::pair{"Training__Basic_4", Key::PLUS}, std::pair{"Training__Basic_4", Key::MINUS},
+    for (const auto& [test, zoom] : {std::pair{"Training__Basic_4", Key::PLUS}, std::pair{"Training__Basic_4", Key::MINUS},
                                     std::pair{"Training__Basic_5", Key::PLUS}}) {
         SCOPED_TRACE(std::string(test) + (zoom == Key::PLUS ? ", zoomed in" : ", zoomed out"));
         GameRun game(1920, 1080);
         ASSERT_TRUE(game.Start(test));
         game.Press(zoom);
-        for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 1920}}) {
+        for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 1920}}) {
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
             game.GetEngine().GetInput().SetScreenSize(width, height);
             game.Driver().Frames(3);
