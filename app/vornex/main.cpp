@@ -3,6 +3,7 @@
 //   vornex                         the game in a window, from the first training test
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
+//   vornex --renderer software     SDL's software renderer (auto: where OpenGL runs on the CPU)
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
 //   vornex --level FILE [--as TEST]  a level file, on a throw-away save unless it counts as TEST
 //   vornex --render-picture art.svg 256x256 out.png
@@ -19,6 +20,7 @@
 
 #include "app/BuildInfo.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/core/Engine.h"
@@ -48,6 +50,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 int main(int argc, char** argv) {
+    vx::KeepLittleFreedMemory();
     CLI::App app{"Vornex: bring the blueprints home."};
     app.set_version_flag("--version", std::string("vornex ") + vx::build::VERSION);
     bool headless = false, portrait = false;
@@ -63,6 +66,11 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    std::string renderer = "auto";
+    app.add_option("--renderer", renderer,
+                   "Window renderer: auto (software where OpenGL runs on the CPU), software or accelerated")
+        ->check(CLI::IsMember({"auto", "software", "accelerated"}))
+        ->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
     std::string dataDir;
@@ -115,6 +123,9 @@ int main(int argc, char** argv) {
     vx::BackendConfig screen;
     screen.width = width;
     screen.height = height;
+    screen.renderer = renderer == "software"      ? vx::RendererKind::Software
+                      : renderer == "accelerated" ? vx::RendererKind::Accelerated
+                                                  : vx::RendererKind::Automatic;
     screen.title = "Vornex";
     if (!backend->Open(engine, screen)) return 1;
     vx::InstallWorldSystems(engine);
@@ -145,6 +156,7 @@ int main(int argc, char** argv) {
     if (throwAwaySave)
         std::fprintf(stderr, "vornex: %s plays on a throw-away save: nothing is recorded "
                              "(--as TEST counts it as that catalogue test)\n", levelFile.c_str());
+    vx::ReturnFreedMemory(); // what loading the scene needed only while it loaded
     if (headless && frames <= 0) frames = 30;
     if (headless) keySchedule.Run(*backend, engine, frames);
     else backend->Run(engine, frames);

@@ -224,6 +224,35 @@ TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
     EXPECT_LE(huge.size.width, d.MaxTextureSize());
 }
 
+TEST_F(HeadlessRender, TextureOfSheet_onePicturePerPixelSize_andUnusedSizesDropped) {
+    Screen s(content.Root(), 100, 100);
+    ASSERT_TRUE(s.opened);
+    RenderDevice& d = *s.engine.Get<RenderDevice>();
+    auto sheet = s.engine.Assets().Load<SpriteSheet>("art/halves.svg");
+    ASSERT_TRUE(sheet);
+    // 200 x 100 units at 0.0251: 5.02 x 2.51 rounds up to 6 x 3 pixels, a scale 20 %
+    // off the one asked for; every frame still gets that one picture.
+    const SheetTexture small = d.TextureOfSheet(*sheet, 0.0251f);
+    ASSERT_EQ(small.size, (PixelSize{6, 3}));
+    for (int frame = 0; frame < 300; ++frame) {
+        d.NewFrame();
+        ASSERT_EQ(d.TextureOfSheet(*sheet, frame % 2 ? 0.0251f : 0.0252f).texture, small.texture)
+            << "frame " << frame;
+    }
+    // A size no longer drawn while another one is goes after a couple of seconds;
+    // the last size of a sheet that is not drawn at all stays.
+    const SheetTexture large = d.TextureOfSheet(*sheet, 0.5f);
+    for (int frame = 0; frame < 300; ++frame) {
+        d.NewFrame();
+        d.TextureOfSheet(*sheet, 0.5f);
+    }
+    EXPECT_EQ(d.TextureSize(small.texture), (PixelSize{})) << "the small size, superseded";
+    for (int frame = 0; frame < 300; ++frame)
+        d.NewFrame();
+    EXPECT_EQ(d.TextureSize(large.texture), (PixelSize{100, 50})) << "the sheet's last size, idle";
+    EXPECT_EQ(d.TextureOfSheet(*sheet, 0.5f).texture, large.texture);
+}
+
 TEST_F(HeadlessRender, Screenshot_tilemap_drawsEachCellOnItsLayer) {
     content.Write("art/corner.svg",
                   "<svg viewBox='0 0 100 100' data-pivot='0 0'><rect width='100' height='100' "
