@@ -6,10 +6,12 @@
 //   vornex --renderer software     SDL's software renderer (auto: where OpenGL runs on the CPU)
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
 //   vornex --headless --frames 400 --press PlayButton@150   scene changes and dialogue lines as JSON lines
+//   vornex --level FILE [--as TEST]  a level file, on a throw-away save unless it counts as TEST
 //   vornex --render-picture art.svg 256x256 out.png
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -33,9 +35,11 @@
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
+#include "engine/serial/MemoryDataFolder.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystems.h"
 #include "game/level/file/LevelSceneSource.h"
+#include "game/level/file/SceneNames.h"
 #include "game/sim/HeadlessEvents.h"
 #include "game/sim/SimFingers.h"
 
@@ -63,7 +67,7 @@ int main(int argc, char** argv) {
     app.add_option("--scene", scene, "Scene to start in")->capture_default_str();
     std::string levelFile, asTest;
     app.add_option("--level", levelFile, "Play this level file (content/levels format)");
-    app.add_option("--as", asTest, "The catalogue test the level file stands in for (default XTests_Primary_Easy_1)");
+    app.add_option("--as", asTest, "Count the level file as this catalogue test (without it: a throw-away save)");
     app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)");
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
@@ -148,24 +152,35 @@ int main(int argc, char** argv) {
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
     const vx::SdlDataFolder::Owner owner{"Vornex", "Vornex", "VORNEX_DATA_DIR"};
-    if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log()))
+    const bool throwAwaySave = !levelFile.empty() && asTest.empty();
+    if (throwAwaySave) {
+        // A level of one's own is no catalogue test: it stands in for one on a
+        // save that ends with the run, so the player's own save never records it.
+        engine.Provide<vx::DataFolder>(std::make_unique<vx::MemoryDataFolder>());
+    } else if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log())) {
         engine.Provide<vx::DataFolder>(std::move(folder));
-
-    const auto named = [&engine](const std::string& path) {
-        const auto file = engine.Assets().Resolve(path);
-        return file && std::filesystem::is_regular_file(*file);
-    };
-    if (levelFile.empty() && !named("scenes/" + scene + ".json") && !named("levels/" + scene + ".json")) {
-        std::fprintf(stderr, "vornex: --scene: no scene or level named \"%s\"\n", scene.c_str());
-        return 2;
     }
+
     if (headless && frames <= 0) frames = 30;
     if (const vx::TouchSchedule::Tap* late = touchSchedule.PastTheEnd(frames); headless && late) {
         std::fprintf(stderr, "vornex: %s: frame %ld is past the run's last frame (%ld; see --frames)\n",
                      vx::TouchSchedule::Shown(*late).c_str(), late->frame, frames - 1);
         return 2;
     }
-    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) {
+        const auto names = vx::SceneNames::All(engine.Assets());
+        if (levelFile.empty() && std::find(names.begin(), names.end(), scene) == names.end()) {
+            std::string closest;
+            for (const std::string& n : vx::SceneNames::Closest(names, scene))
+                closest += (closest.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "vornex: no scene is named \"%s\"; the closest names: %s\n", scene.c_str(),
+                         closest.c_str());
+        }
+        return 2;
+    }
+    if (throwAwaySave)
+        std::fprintf(stderr, "vornex: %s plays on a throw-away save: nothing is recorded "
+                             "(--as TEST counts it as that catalogue test)\n", levelFile.c_str());
     vx::ReturnFreedMemory(); // what loading the scene needed only while it loaded
     if (headless) {
         vx::HeadlessEvents events(std::cout);

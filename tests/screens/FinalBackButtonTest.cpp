@@ -7,7 +7,7 @@
 #include "engine/world/Animator.h"
 #include "game/screens/buttons/FinalBackButton.h"
 #include "game/services/TransitionCanvas.h"
-#include "tests/support/GameRun.h"
+#include "tests/support/ScreenRun.h"
 
 namespace vx::test {
 namespace {
@@ -30,7 +30,7 @@ std::string Ending(float delaySeconds, const std::string& flag) {
 }
 
 struct AnEnding {
-    GameRun game;
+    ScreenRun game;
     explicit AnEnding(float delay, const std::string& flag = "SparkFreed") {
         game.AddScene("Ending", Ending(delay, flag));
         game.AddScene("After", R"({ "kind": "scene", "version": 1, "objects": [] })");

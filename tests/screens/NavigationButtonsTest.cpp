@@ -9,7 +9,7 @@
 #include "game/screens/buttons/ModeSceneSource.h"
 #include "game/screens/buttons/URLButton.h"
 #include "game/services/TransitionCanvas.h"
-#include "tests/support/GameRun.h"
+#include "tests/support/ScreenRun.h"
 
 namespace vx::test {
 
@@ -37,7 +37,7 @@ std::string SceneWithButton(const std::string& canvasComponent, const std::strin
 const char* EMPTY = R"({ "kind": "scene", "version": 1, "objects": [] })";
 
 TEST(BackButton, withNoSceneOnASelectionScreen_goesToTheModeOfItsCanvas_andOnlyOnce) {
-    GameRun run;
+    ScreenRun run;
     run.AddScene("XTests_Aquatic", SceneWithButton(R"(, { "type": "ASelectCanvas", "mode": "XTests" })",
                                                    R"({ "type": "BackButton" })"));
     run.AddScene("XTests", EMPTY);
@@ -64,7 +64,7 @@ TEST(BackButton, itsOwnSceneWins_andOutsideASelectionScreenNothingIsGuessed) {
         {"", R"({ "type": "BackButton" })", ""},
     };
     for (const Case& c : cases) {
-        GameRun run;
+        ScreenRun run;
         run.AddScene("Menu", SceneWithButton(c.canvas, c.button));
         ASSERT_TRUE(run.Start("Menu"));
         run.Frames(2);
@@ -100,7 +100,7 @@ TEST(URLButton, opensOnlyWebAddresses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        GameRun run;
+        ScreenRun run;
         auto* opener = run.GetEngine().Provide<UrlOpener>(std::make_unique<ARecordingOpener>());
         run.AddScene("Menu", SceneWithButton("", std::string(R"({ "type": "URLButton", "targetURL": ")") +
                                                      c.url + R"(" })"));

@@ -15,30 +15,30 @@
 #include "game/services/OptionsCanvas.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TransitionCanvas.h"
-#include "tests/support/GameRun.h"
+#include "tests/support/ScreenRun.h"
 
 namespace vx::test {
 namespace {
 
 /// The title menu has opened and shows its buttons.
-bool MenuOpen(GameRun& run) {
+bool MenuOpen(ScreenRun& run) {
     auto* menu = run.GetWorld().FindComponent<TitleMenu>();
     return menu && menu->IsOpen() && run.Control("PlayButton") != nullptr;
 }
 
 /// The title scene, started as the game starts, with its menu open and its buttons shown.
-void StartTitle(GameRun& run) {
+void StartTitle(ScreenRun& run) {
     ASSERT_TRUE(run.Start(LevelSceneSource::TITLE_SCENE)) << ::testing::PrintToString(run.Log());
     ASSERT_GE(run.FramesUntil([&] { return MenuOpen(run); }, 300), 0);
     run.Frames(2);
 }
 
-SoundManager& Sounds(GameRun& run) {
+SoundManager& Sounds(ScreenRun& run) {
     return *run.GetWorld().FindComponent<SoundManager>();
 }
 
 TEST(Title, aLineOfNCharacters_isTypedInNTenthsOfASecondOfRealTime_thenTheMusicHalfASecondLater) {
-    GameRun run;
+    ScreenRun run;
     ASSERT_TRUE(run.Start(LevelSceneSource::TITLE_SCENE)) << ::testing::PrintToString(run.Log());
     Title* title = run.GetWorld().FindComponent<Title>(true);
     ASSERT_NE(title, nullptr);
@@ -77,7 +77,7 @@ TEST(Title, cursorAndFirstWord_keepTheLineItsLength) {
 }
 
 TEST(TitleMenu, aRotation_changesTheButtonHeightsOnTheNextFrame) {
-    GameRun run(1920, 1080);
+    ScreenRun run(1920, 1080);
     StartTitle(run);
     auto* menu = run.GetWorld().FindComponent<TitleMenu>();
     ASSERT_FALSE(menu->buttons.empty());
@@ -97,7 +97,7 @@ TEST(TitleMenu, aRotation_changesTheButtonHeightsOnTheNextFrame) {
 }
 
 TEST(ResetSaveButton, withNoLevelRecord_isShownButCannotBePressed) {
-    GameRun run;
+    ScreenRun run;
     StartTitle(run);
     ASSERT_TRUE(run.Save()->levels.empty());
     SceneObject* erase = run.Control("EraseButton");
@@ -110,7 +110,7 @@ TEST(ResetSaveButton, withNoLevelRecord_isShownButCannotBePressed) {
 }
 
 TEST(ResetSaveButton, cancelResumesTheMusicWhereItPaused_thenEraseReloadsWithAnEmptySaveAndDefaultOptions) {
-    GameRun run;
+    ScreenRun run;
     run.AddScene("Empty", R"({ "kind": "scene", "version": 1, "objects": [] })");
     ASSERT_TRUE(run.Start("Empty"));
     SaveData* save = run.Save();
@@ -160,7 +160,7 @@ TEST(ResetSaveButton, cancelResumesTheMusicWhereItPaused_thenEraseReloadsWithAnE
 }
 
 TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheTitle) {
-    GameRun run;
+    ScreenRun run;
     StartTitle(run);
     ASSERT_TRUE(run.Press("PlayButton"));
     ASSERT_GE(run.FramesUntil(
@@ -177,7 +177,7 @@ TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheTitle) {
 }
 
 TEST(TitleMenu, optionsOpensTheLastingOptionsPanel) {
-    GameRun run;
+    ScreenRun run;
     StartTitle(run);
     ASSERT_TRUE(run.Press("OptionsButton"));
     run.Frames(20);

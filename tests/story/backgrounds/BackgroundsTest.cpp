@@ -6,7 +6,7 @@
 #include "game/story/backgrounds/MiscBackground.h"
 #include "game/story/backgrounds/UIBackground.h"
 #include "game/story/panels/AlertIcon.h"
-#include "tests/support/GameRun.h"
+#include "tests/support/ScreenRun.h"
 
 namespace vx::test {
 namespace {
@@ -46,7 +46,7 @@ TEST(UIBackground, activeVariant_isClampedToTheList) {
 
 // A backdrop like the title's: the border and the top 30 % band follow a rotation on the next frame.
 TEST(Backgrounds, aRotation_refitsTheCameraTheBorderAndTheBand_onTheNextFrame) {
-    GameRun run(1920, 1080);
+    ScreenRun run(1920, 1080);
     run.AddScene("Backdrop", R"({ "kind": "scene", "version": 1, "objects": [
         { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
         { "name": "Backdrop", "components": [ { "type": "MiscBackground", "border": "Backdrop/Border",
@@ -99,7 +99,7 @@ TEST(AlertIcon, pulsesBetweenHalfAndFullOpacity_everyOnePointFourSeconds) {
 }
 
 TEST(AlertIcon, keepsPulsingWhileTheGameIsPaused) {
-    GameRun run;
+    ScreenRun run;
     run.AddScene("Alert", R"({ "kind": "scene", "version": 1, "objects": [
         { "name": "Canvas", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ],
           "children": [ { "name": "Alert", "components": [ { "type": "RectTransform" },

@@ -8,7 +8,7 @@
 #include "game/level/devices/Generator.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/triggers/DialogueTrigger.h"
-#include "tests/support/GameRun.h"
+#include "tests/support/ScreenRun.h"
 #include "tests/support/TempContent.h"
 
 namespace vx::test {
@@ -26,24 +26,24 @@ std::string MenuScene(const std::string& fields) {
            (fields.empty() ? "" : ", " + fields) + R"( } ] } ] } ] })";
 }
 
-DialogueBox* ShownBox(GameRun& run) {
+DialogueBox* ShownBox(ScreenRun& run) {
     auto* box = run.GetWorld().FindComponent<DialogueBox>();
     return box && !box->Object().PendingRemoval() && box->Object().ActiveInHierarchy() ? box : nullptr;
 }
 
-std::string ShownLine(GameRun& run) {
+std::string ShownLine(ScreenRun& run) {
     DialogueBox* box = ShownBox(run);
     return box && box->dialogueText ? box->dialogueText->GetText() : std::string();
 }
 
 /// Waits out the box's button lock, then presses its middle button.
-bool Continue(GameRun& run) {
+bool Continue(ScreenRun& run) {
     run.Seconds(0.6);
     return run.Press("Middle");
 }
 
 TEST(DialogueTrigger_menu, playsItsLinesOnce_pausingTheGame_andRecordsItsFlag) {
-    GameRun run;
+    ScreenRun run;
     run.AddScene("TriggerFixture", MenuScene(R"("saveFlag": "HeardFixture")"));
     ASSERT_TRUE(run.Start("TriggerFixture")) << ::testing::PrintToString(run.Log());
     ASSERT_GE(run.FramesUntil([&] { return ShownLine(run) == "First line."; }, 50), 0);
@@ -81,7 +81,7 @@ TEST(DialogueTrigger_menu, flagsDecideWhetherItPlays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fields) + " with " + c.flagSet);
-        GameRun run;
+        ScreenRun run;
         run.AddScene("TriggerFixture", MenuScene(c.fields));
         run.AddScene("Empty", R"({ "kind": "scene", "version": 1, "objects": [] })");
         ASSERT_TRUE(run.Start("Empty"));
@@ -103,7 +103,7 @@ std::string LevelWith(const std::string& objects) {
 
 struct LevelFixture {
     TempContent files;
-    GameRun run;
+    ScreenRun run;
     bool Start(const std::string& level) {
         files.Write("levels/Trigger.json", level);
         LevelSceneSource::InstallFile(run.GetEngine(), "Training__Basic_1",
@@ -118,7 +118,7 @@ TEST(DialogueTrigger_level, blueprintArea_listensAfterTheFirstRelease_andStartsW
         "fields": { "blueprintCollider": true, "saveFlag": "SawArea",
                     "dialogues": [ { "text": "First line." } ] } })")))
         << ::testing::PrintToString(f.run.Log());
-    GameRun& run = f.run;
+    ScreenRun& run = f.run;
     auto* trigger = run.GetWorld().FindComponent<DialogueTrigger>(true);
     ASSERT_NE(trigger, nullptr);
     Level* level = run.GetWorld().FindComponent<Level>();
@@ -151,7 +151,7 @@ TEST(DialogueTrigger_level, aTriggerDueWhileTheLevelIsOutOfFocus_waitsForItsRetu
     ASSERT_TRUE(f.Start(LevelWith(R"({ "type": "DialogueTrigger", "cell": [2, 1],
         "fields": { "dialogueDelay": 0.5, "dialogues": [ { "text": "First line." } ] } })")))
         << ::testing::PrintToString(f.run.Log());
-    GameRun& run = f.run;
+    ScreenRun& run = f.run;
     Level* level = run.GetWorld().FindComponent<Level>();
     ASSERT_NE(level, nullptr);
     run.Frames(5);

@@ -5,7 +5,7 @@
 #include "game/services/TransitionCanvas.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/triggers/TrainingTrigger.h"
-#include "tests/support/GameRun.h"
+#include "tests/support/ScreenRun.h"
 
 namespace vx::test {
 namespace {
@@ -21,7 +21,7 @@ const char* TWO_PROMPTS = R"({ "kind": "scene", "version": 1, "objects": [
             "trainingFlag": "AskedMore", "delayFlags": ["AskedBasic"],
             "askDialogue": { "text": "And the next lesson?" } } ] } ] } ] })";
 
-std::string ShownLine(GameRun& run) {
+std::string ShownLine(ScreenRun& run) {
     for (DialogueBox* box : run.GetWorld().FindComponents<DialogueBox>())
         if (!box->Object().PendingRemoval() && box->Object().ActiveInHierarchy() && box->dialogueText)
             return box->dialogueText->GetText();
@@ -29,7 +29,7 @@ std::string ShownLine(GameRun& run) {
 }
 
 TEST(TrainingTrigger, twoPrompts_askInTurn_theLaterWaitingWhileTheFirstIsOnScreen) {
-    GameRun run;
+    ScreenRun run;
     run.AddScene("Zone", TWO_PROMPTS);
     ASSERT_TRUE(run.Start("Zone")) << ::testing::PrintToString(run.Log());
     auto& time = run.GetEngine().GetTime();
@@ -64,7 +64,7 @@ TEST(TrainingTrigger, waitsForItsDifficultyToOpenInThisScene) {
     };
     for (const Case& c : {Case{"XTests_Primary", false}, Case{"Somewhere_Else", true}}) {
         SCOPED_TRACE(c.scene);
-        GameRun run;
+        ScreenRun run;
         run.AddScene(c.scene, R"({ "kind": "scene", "version": 1, "objects": [
             { "name": "Canvas", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ],
               "children": [ { "name": "Prompt", "components": [ { "type": "TrainingTrigger",
@@ -78,7 +78,7 @@ TEST(TrainingTrigger, waitsForItsDifficultyToOpenInThisScene) {
 }
 
 TEST(TrainingTrigger, isAskedOnce_andTrainMeGoesToTheTraining) {
-    GameRun run;
+    ScreenRun run;
     run.AddScene("Zone", TWO_PROMPTS);
     ASSERT_TRUE(run.Start("Zone"));
     ASSERT_GE(run.FramesUntil([&] { return !ShownLine(run).empty(); }, 20), 0);
