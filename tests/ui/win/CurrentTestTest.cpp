@@ -5,6 +5,7 @@
 
 #include "engine/platform/Keyboard.h"
 #include "game/progress/TestData.h"
+#include "game/screens/title/PlayButton.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/ui/menu/ExitTestButton.h"
 #include "game/ui/menu/MenuCanvas.h"
@@ -23,8 +24,11 @@ protected:
         const std::string scene = game.Scene();
         game.Press(Key::ESCAPE);
         ASSERT_TRUE(game.Tap(&game.Find<ExitTestButton>()->Object()));
-
-        ASSERT_TRUE(game.SettleAfter(scene));
+        // A test started from the command line returns to the title, whose play
+        // button leads to the first training test, as a test button would.
+        ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "Title" && game.Find<PlayButton>(); }));
+        ASSERT_TRUE(game.Tap(&game.Find<PlayButton>()->Object()));
+        ASSERT_TRUE(game.SettleAfter("Title"));
     }
     /// Waits for the level to win by itself, presses on through the win lines
     /// and returns the win screen with its buttons shown.
