@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "game/sim/SimRunner.h"
 
@@ -22,8 +23,11 @@ int main(int argc, char** argv) {
                    "The catalogue test a level file stands in for (default XTests_Primary_Easy_1)");
     app.add_option("--replay", o.replay, "A replay file of actions");
     auto* seedOption =
-        app.add_option("--seed", seed, "Seed for the random numbers (default: the replay's, else 1)");
-    app.add_option("--max-seconds", o.maxSeconds, "Give up after this much game time")->capture_default_str();
+        app.add_option("--seed", seed, "Seed for the random numbers (default: the replay's, else 1)")
+            ->check(vx::NonNegativeNumber);
+    app.add_option("--max-seconds", o.maxSeconds, "Give up after this much game time")
+        ->capture_default_str()
+        ->check(vx::NonNegativeNumber);
     app.add_flag("--trace", o.trace, "One line per blueprint after every simulation step");
     app.add_option("--expect", o.expect, "Exit 0 only for this outcome: win or fail");
     app.add_option("--data-dir", o.dataDir, "Play with the save in this folder (default: a fresh one)");

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
 #include "game/level/LevelSceneSource.h"
@@ -51,9 +52,10 @@ int main(int argc, char** argv) {
     std::string levelFile, asTest;
     app.add_option("--level", levelFile, "Play this level file (content/levels format)");
     app.add_option("--as", asTest, "The catalogue test the level file stands in for (default XTests_Primary_Easy_1)");
-    app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)");
+    app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)")
+        ->check(vx::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
-    app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
+    app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)")->check(vx::NonNegativeNumber);
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
@@ -63,7 +65,11 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: the platform's own, or $VORNEX_DATA_DIR)");
     std::vector<std::string> renderAudio;
     app.add_option("--render-audio", renderAudio, "Write a sound to a WAV file: NAME OUT.wav")->expected(2);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
 
     int width = 0, height = 0;
     if (!ParseSize(window, width, height)) {
@@ -94,7 +100,7 @@ int main(int argc, char** argv) {
     vx::InstallSdlUrlOpener(engine);
     if (auto folder = vx::SdlDataFolder::Open(dataDir)) engine.Provide<vx::DataFolder>(std::move(folder));
 
-    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 1;
+    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 2;
     if (headless && frames <= 0) frames = 30;
     if (!headless || keys.empty()) {
         backend->Run(engine, frames);

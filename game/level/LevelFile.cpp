@@ -85,6 +85,8 @@ void LevelFile::Reader::Copy(const char* key, Json& fields, const char* field, b
 void LevelFile::Reader::ReadSettings() {
     Json& level = out.levelFields_;
     Copy("maxBlueprints", level, "maxBlueprints", &Json::is_number_integer, "a whole number");
+    if (const Json* v = Get("maxBlueprints"); v && v->is_number_integer() && !JsonInteger<int>(*v))
+        Error("maxBlueprints", v->dump() + " is out of range");
     Copy("blueprintDelay", level, "blueprintDelay", &Json::is_number, "a number");
     Copy("fastForwardMult", level, "fastForwardMult", &Json::is_number, "a number");
     Copy("winFailDelay", level, "winFailDelay", &Json::is_number, "a number");
@@ -115,8 +117,10 @@ void LevelFile::Reader::ReadControls() {
         out.levelFields_["securityCommands"] = 0;
         return;
     }
-    if (!s || !s->is_number_integer() || s->get<int>() < 1 || s->get<int>() > 4)
-        return Error("securityCommands", "command controls need a whole number from 1 to 4");
+    const auto commands = s ? JsonInteger<int>(*s) : std::nullopt;
+    if (!commands || *commands < 1 || *commands > 4)
+        return Error("securityCommands", "command controls need a whole number from 1 to 4" +
+                                             (s ? ", found " + s->dump() : std::string()));
     out.levelFields_["securityCommands"] = *s;
     out.levelFields_["securityBlueprintObject"] = "prefabs/level/SecurityBlueprint";
 }
@@ -132,10 +136,10 @@ void LevelFile::Reader::ReadUpgrades() {
                 Error("upgrades." + it.key(),
                       "unknown kind (bridge, explosive, hover, light, magnetic or turbo; "
                       "an unstable kind goes in \"special\")");
-            else if (!it->is_number_integer() || it->get<int>() < 0)
-                Error("upgrades." + it.key(), "expected a count of 0 or more");
+            else if (const auto n = JsonInteger<int>(*it); !n || *n < 0)
+                Error("upgrades." + it.key(), "expected a count of 0 or more, found " + it->dump());
             else
-                counts[static_cast<std::size_t>(k - kinds.begin())] = it->get<int>();
+                counts[static_cast<std::size_t>(k - kinds.begin())] = *n;
         }
     }
     out.levelFields_["upgradeCounts"] = counts;
@@ -156,8 +160,10 @@ void LevelFile::Reader::ReadSpecial(const Json& s) {
     if (k == kinds.end())
         return Error("special.kind", "expected \"unstable1\", \"unstable2\", \"unstable3\" or \"unstable4\"");
     auto count = s.find("count");
-    if (count == s.end() || !count->is_number_integer() || count->get<int>() < 0)
-        return Error("special.count", "expected a count of 0 or more");
+    const auto n = count == s.end() ? std::nullopt : JsonInteger<int>(*count);
+    if (!n || *n < 0)
+        return Error("special.count", "expected a count of 0 or more" +
+                                          (count == s.end() ? std::string() : ", found " + count->dump()));
     out.levelFields_["specialUpgradeIndex"] = static_cast<int>(k - kinds.begin());
     out.levelFields_["specialUpgradeCount"] = *count;
 }

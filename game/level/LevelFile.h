@@ -13,8 +13,8 @@
 //     "help": [ { "expression": "HAPPY", "text": "..." } ],  "win": [ ... ],
 //     "tiles":   [ "#########", "#G     E#", "#########" ],  // top row first; bottom row is y = 0
 //     "terrain": [ "         ", "   ~~~   ", "         " ],  // same size as "tiles"
-//     "legend":  { "w": "tiles/GlassWall", "k": { "template": "prefabs/level/Crate" } },
-//     "objects": [ { "type": "DialogueTrigger", "cell": [4, 2], "size": [1, 2], "fields": { ... } },
+//     "legend":  { "w": "tiles/Water", "j": { "template": "prefabs/level/WaterJet" } },
+//     "objects": [ { "type": "GridObject", "cell": [4, 2], "size": [1, 2], "fields": { "solid": true } },
 //                  { "template": "prefabs/level/Exit", "cell": [7, 1], "overrides": { ... } } ] }
 //
 // Characters of "tiles": # wall, B breakable wall, M metal wall, < > conveyors
@@ -29,6 +29,8 @@
 // "Tiles" (the level tile map), which holds "Terrain" (the terrain tile map).
 // Placed objects go below "Tiles" at their cell's origin; elevators below
 // "Terrain", whose track tiles they follow.
+//
+// A map is at most MAX_COLUMNS wide and MAX_ROWS high.
 //
 // Anything wrong (an unknown field or character, ragged rows, no generator or
 // more than one, an elevator off a track, an object outside the map, a value of
@@ -48,6 +50,8 @@ namespace vx {
 class LevelFile {
 public:
     static constexpr const char* TEMPLATE_SCENE = "levels/template/LevelScene.json";
+    /// The largest map a level may have, in cells (the shipped levels stay below 20 × 10).
+    static constexpr int MAX_COLUMNS = 256, MAX_ROWS = 256;
     /// Upgrade index → kind name; 6..9 are the special kinds.
     static const std::vector<std::string>& UpgradeKinds();
     /// Upgrade index → the kind's template, for the kinds that have one.

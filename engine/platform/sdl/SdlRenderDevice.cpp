@@ -159,6 +159,12 @@ void SdlRenderDevice::DropVariants(Entry& e) {
     e.stretches.clear();
 }
 
+bool SdlRenderDevice::KeepsStretch(float width, float height) {
+    // In floating point: a piece far larger than the screen must not wrap to a small size.
+    const double w = std::round(width), h = std::round(height);
+    return w >= 1 && h >= 1 && w * h <= STRETCH_PIXELS;
+}
+
 SDL_Texture* SdlRenderDevice::StretchOf(Entry& e, SDL_Texture* picture, const SDL_Rect& src, int width,
                                         int height) {
     for (std::size_t i = 0; i < e.stretches.size(); ++i) {
@@ -284,8 +290,8 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     // Scaled copies are the software renderer's slowest: a piece drawn at another size
     // (the stretched parts of a sliced panel, a zoomed tile) is scaled once, then copied.
     const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1;
-    const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
-    if (flip == SDL_FLIP_NONE && scaled && pieceW > 0 && pieceH > 0 && pieceW * pieceH <= STRETCH_PIXELS) {
+    if (flip == SDL_FLIP_NONE && scaled && KeepsStretch(dst.w, dst.h)) {
+        const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
         if (SDL_Texture* piece = StretchOf(e, picture, src, pieceW, pieceH)) {
             picture = piece;
             src = {0, 0, pieceW, pieceH};
