@@ -50,7 +50,8 @@ struct WatchedFolder : DataFolder {
     std::vector<std::string> failures;
     bool Write(std::string_view name, const std::vector<std::uint8_t>& bytes, std::string& error) override {
         if (DataFolder::Write(name, bytes, error)) return true;
-        failures.push_back(FilePath(name).string() + ": progress not saved: " + error);
+        std::string failure = FilePath(name).string() + ": progress not saved: " + error;
+        if (failures.empty() || failures.back() != failure) failures.push_back(std::move(failure));
         return false;
     }
 };
