@@ -2,10 +2,11 @@
 //
 //   vornex-sim LEVEL [--as TEST_NAME] [--replay FILE] [--seed N] [--max-seconds S] [--trace]
 //              [--expect win|fail] [--data-dir DIR]
-//   vornex-sim --verify DIR_OR_FILES...
+//   vornex-sim --verify DIR_OR_FILES... [--repeat-for SECONDS]
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     app.add_option("--verify", verify, "Run every solution replay in these folders or files")
         ->expected(1, -1);
     app.add_option("--content", content, "The content folder");
+    double repeatFor = 0;
+    app.add_option("--repeat-for", repeatFor,
+                   "With --verify: verify again until this many seconds of real time have passed (a soak)")
+        ->check(vx::NonNegativeNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -41,7 +46,14 @@ int main(int argc, char** argv) {
     }
     o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
     if (*seedOption) o.seed = seed;
-    if (!verify.empty()) return vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
+    if (!verify.empty()) {
+        const auto start = std::chrono::steady_clock::now();
+        int code = 0;
+        do
+            code = vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
+        while (code == 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < repeatFor);
+        return code;
+    }
     if (o.level.empty()) {
         std::cerr << "vornex-sim: name a level (a test name or a level file), or use --verify\n";
         return 2;
