@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # A brief libFuzzer run of one target, from its kept inputs and some seeds:
 #
-#   tests/fuzz/run-fuzzer.sh FUZZER TARGET SECONDS [SEED_FOLDER...]
+#   tests/fuzz/run-fuzzer.sh FUZZER TARGET [SEED_FOLDER...]
 #
+# The run lasts $VORNEX_FUZZ_SECONDS seconds (default 60).
 # TARGET names the kept inputs, tests/fuzz/corpus/TARGET/ (every input that once
 # failed; add a new finding there). The run writes its new inputs to a throw-away
 # folder; a finding is left beside FUZZER as findings-TARGET-crash-... and the
 # run fails with the end of the fuzzer's log.
 set -euo pipefail
-fuzzer=$1 target=$2 seconds=$3
-shift 3
+fuzzer=$1 target=$2 seconds=${VORNEX_FUZZ_SECONDS:-60}
+shift 2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Json.h"
@@ -235,6 +237,25 @@ TEST(LevelFile_scene, everyShippedLevel_loads) {
             << Joined(errors);
     }
     EXPECT_GE(count, 5);
+}
+
+// The format as LevelFile.h shows it names only what exists: registered
+// component types and content that is there.
+TEST(LevelFile_docs, theHeadersExample_namesRegisteredTypesAndExistingContent) {
+    std::filesystem::path header;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(FindContentRoot(nullptr).parent_path() / "game"))
+        if (e.path().filename() == "LevelFile.h") header = e.path();
+    ASSERT_FALSE(header.empty());
+    std::ifstream in(header);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::regex type(R"re("type": "(\w+)")re"), path(R"re("((tiles|prefabs)/[\w/]+)")re");
+    int types = 0, paths = 0;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), type); m != std::sregex_iterator(); ++m, ++types)
+        EXPECT_NE(TypeRegistry::Instance().Find((*m)[1].str()), nullptr) << (*m)[1];
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), path); m != std::sregex_iterator(); ++m, ++paths)
+        EXPECT_TRUE(std::filesystem::exists(FindContentRoot(nullptr) / ((*m)[1].str() + ".json"))) << (*m)[1];
+    EXPECT_GE(types, 1);
+    EXPECT_GE(paths, 3);
 }
 
 } // namespace
