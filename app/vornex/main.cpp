@@ -8,7 +8,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -30,13 +34,26 @@
 #include "engine/world/WorldSystems.h"
 
 namespace {
+/// A whole number from 0 to `most` at the start of `text`; `rest` is what follows.
+/// Nothing for other text, or for numbers past `most` (which sscanf would wrap).
+std::optional<long> ParseCount(const char* text, long most, const char*& rest) {
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (errno == ERANGE || v > most) return std::nullopt;
+    rest = end;
+    return v;
+}
+
 /// "1280x720" → width and height; false for anything else.
 bool ParseSize(const std::string& text, int& width, int& height) {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-    width = w, height = h;
+    const char* rest = text.c_str();
+    const auto w = ParseCount(rest, 16384, rest);
+    if (!w || (*rest != 'x' && *rest != 'X')) return false;
+    const auto h = ParseCount(rest + 1, 16384, rest);
+    if (!h || *rest != '\0' || *w < 1 || *h < 1) return false;
+    width = static_cast<int>(*w), height = static_cast<int>(*h);
     return true;
 }
 } // namespace
@@ -110,13 +127,13 @@ int main(int argc, char** argv) {
         for (const std::string& k : keys) {
             const auto at = k.rfind('@');
             const auto key = at == std::string::npos ? std::nullopt : vx::Keyboard::FromName(k.substr(0, at));
-            long frame = -1;
-            if (key) std::sscanf(k.c_str() + at + 1, "%ld", &frame);
-            if (!key || frame < 0) {
+            const char* rest = nullptr;
+            const auto frame = key ? ParseCount(k.c_str() + at + 1, 1L << 40, rest) : std::nullopt;
+            if (!frame || *rest != '\0') {
                 std::fprintf(stderr, "vornex: --key wants NAME@FRAME (such as Escape@120), not \"%s\"\n", k.c_str());
                 return 2;
             }
-            presses.emplace_back(frame, *key);
+            presses.emplace_back(*frame, *key);
         }
         std::sort(presses.begin(), presses.end());
         vx::Keyboard* keyboard = engine.Get<vx::Keyboard>();
