@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A soak: every shipped solution, again and again in one process, for ten
 # minutes (or as long as asked); resident memory is sampled every 5 seconds.
-# Prints the rounds played and the resident memory after the first round and at
-# the end: the two must stay close (growth means something is kept per run).
+# Prints the rounds played and the resident memory in the second and in the last
+# minute: the two must stay close (growth means something is kept per run).
 #
 #   bench/soak.sh [build-dir] [seconds]      (defaults: build-test, 600)
 set -euo pipefail
@@ -25,9 +25,13 @@ status=0
 wait "$pid" || status=$?
 rounds=$(grep -c '^test ' "$work/out" || true)
 echo "rounds of every solution: $rounds in ${seconds} s, exit $status"
-if ((${#samples[@]} >= 2)); then
-  sorted=$(printf '%s\n' "${samples[@]}" | sort -n)
-  echo "resident memory: ${samples[0]} MB at 5 s, ${samples[-1]} MB at the end," \
-       "highest $(tail -n1 <<<"$sorted") MB, median $(sed -n "$(((${#samples[@]} + 1) / 2))p" <<<"$sorted") MB"
+# Medians of a minute's samples: the second minute (after warming up) and the last.
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+n=${#samples[@]}
+if ((n >= 36)); then
+  echo "resident memory (MB), medians of a minute: second minute $(median "${samples[@]:12:12}")," \
+       "last minute $(median "${samples[@]:n-12:12}"); highest $(printf '%s\n' "${samples[@]}" | sort -n | tail -n1)"
+elif ((n >= 2)); then
+  echo "resident memory (MB): ${samples[0]} at 5 s, ${samples[n-1]} at the end (too short a run for medians)"
 fi
 [ "$status" -eq 0 ] || { tail -n 20 "$work/err"; exit 1; }
