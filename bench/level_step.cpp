@@ -14,10 +14,10 @@
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessDriver.h"
-#include "game/level/Blueprint.h"
-#include "game/level/Generator.h"
-#include "game/level/Level.h"
-#include "game/level/LevelSceneSource.h"
+#include "game/level/blueprints/Blueprint.h"
+#include "game/level/controller/Level.h"
+#include "game/level/devices/Generator.h"
+#include "game/level/file/LevelSceneSource.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,23 +14,24 @@
 #include <optional>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
-#include "game/level/LevelSceneSource.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/sdl/SdlDesktopBackend.h"
-#include "engine/platform/sdl/SdlHeadlessBackend.h"
-#include "engine/platform/Keyboard.h"
 #include "engine/audio/RenderAudioCommand.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/headless/KeySchedule.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlDataFolder.h"
+#include "engine/platform/sdl/SdlDesktopBackend.h"
+#include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystems.h"
+#include "game/level/file/LevelSceneSource.h"
 
 namespace {
 /// A whole number from 0 to `most` at the start of `text`; `rest` is what follows.
@@ -88,6 +88,12 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
 
+    vx::KeySchedule keySchedule;
+    if (std::string error; !keySchedule.Parse(keys, error)) {
+        std::fprintf(stderr, "vornex: --key: %s\n", error.c_str());
+        return 2;
+    }
+
     int width = 0, height = 0;
     if (!ParseSize(window, width, height)) {
         std::fprintf(stderr, "vornex: --window wants WIDTHxHEIGHT in pixels (such as 1280x720), not \"%s\"\n",
@@ -98,10 +104,11 @@ int main(int argc, char** argv) {
 
     vx::EngineConfig config;
     config.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
-    if (!renderAudio.empty()) return vx::RenderAudioCommand(config.contentRoot, renderAudio[0], renderAudio[1]);
+    if (!renderAudio.empty()) return vx::RenderAudioCommand(config.contentRoot, renderAudio[0], renderAudio[1], "vornex");
     config.seed = seed ? seed : static_cast<unsigned>(std::time(nullptr));
     config.screenWidth = width;
     config.screenHeight = height;
+    config.logPrefix = "vornex";
     vx::Engine engine(config);
 
     std::unique_ptr<vx::Backend> backend;
@@ -110,45 +117,20 @@ int main(int argc, char** argv) {
     vx::BackendConfig screen;
     screen.width = width;
     screen.height = height;
+    screen.title = "Vornex";
     if (!backend->Open(engine, screen)) return 1;
     vx::InstallWorldSystems(engine);
     vx::InstallUi(engine); // after the backend: pointer events follow the frame's input
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
-    if (auto folder = vx::SdlDataFolder::Open(dataDir)) engine.Provide<vx::DataFolder>(std::move(folder));
+    const vx::SdlDataFolder::Owner owner{"Vornex", "Vornex", "VORNEX_DATA_DIR"};
+    if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log()))
+        engine.Provide<vx::DataFolder>(std::move(folder));
 
     if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 2;
     if (headless && frames <= 0) frames = 30;
-    if (!headless || keys.empty()) {
-        backend->Run(engine, frames);
-    } else {
-        // Keys pressed for one frame each, at their frames, in frame order.
-        std::vector<std::pair<long, vx::Key>> presses;
-        for (const std::string& k : keys) {
-            const auto at = k.rfind('@');
-            const auto key = at == std::string::npos ? std::nullopt : vx::Keyboard::FromName(k.substr(0, at));
-            const char* rest = nullptr;
-            const auto frame = key ? ParseCount(k.c_str() + at + 1, 1L << 40, rest) : std::nullopt;
-            if (!frame || *rest != '\0') {
-                std::fprintf(stderr, "vornex: --key wants NAME@FRAME (such as Escape@120), not \"%s\"\n", k.c_str());
-                return 2;
-            }
-            presses.emplace_back(*frame, *key);
-        }
-        std::sort(presses.begin(), presses.end());
-        vx::Keyboard* keyboard = engine.Get<vx::Keyboard>();
-        if (!keyboard) keyboard = engine.Provide<vx::Keyboard>(std::make_unique<vx::Keyboard>());
-        long done = 0;
-        for (const auto& [frame, key] : presses) {
-            if (frame >= frames) break;
-            if (frame > done) backend->Run(engine, frame - done), done = frame;
-            keyboard->Press(key);
-            backend->Run(engine, 1), ++done;
-            keyboard->Release(key);
-            keyboard->BeginFrame();
-        }
-        if (frames > done) backend->Run(engine, frames - done);
-    }
+    if (headless) keySchedule.Run(*backend, engine, frames);
+    else backend->Run(engine, frames);
     if (!screenshot.empty() && !backend->Screenshot(screenshot)) return 1;
     return 0;
 }

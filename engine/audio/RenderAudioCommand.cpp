@@ -10,20 +10,16 @@
 namespace vx {
 
 int RenderAudioCommand(const std::filesystem::path& contentRoot, const std::string& name,
-                       const std::filesystem::path& out) {
+                       const std::filesystem::path& out, const std::string& logPrefix) {
     Diagnostics log;
-    log.SetEcho(false);
+    log.SetPrefix(logPrefix);
     AssetLibrary assets(contentRoot, log);
     std::string path = name.starts_with("audio/") ? name : "audio/" + name;
     auto clip = assets.Load<AudioClip>(path);
-    if (!clip) {
-        for (const std::string& m : log.Messages())
-            std::fprintf(stderr, "vornex: %s\n", m.c_str());
-        return 1;
-    }
+    if (!clip) return 1; // the library has reported why
     std::string error;
     if (!WavFile::Write(out, *clip, error)) {
-        std::fprintf(stderr, "vornex: %s\n", error.c_str());
+        log.Notice(error);
         return 1;
     }
     std::printf("%s: %.2f s%s -> %s\n", clip->Name().c_str(), clip->Seconds(),

@@ -11,6 +11,7 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)), random_(config_.seed),
       assets_(std::make_unique<AssetLibrary>(config_.contentRoot, log_)),
       world_(std::make_unique<World>(*this)), scenes_(std::make_unique<SceneManager>(*this)) {
+    log_.SetPrefix(config_.logPrefix);
     input_.SetScreenSize(config_.screenWidth, config_.screenHeight);
 }
 

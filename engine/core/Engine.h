@@ -43,6 +43,7 @@ struct EngineConfig {
     std::filesystem::path contentRoot; // the content/ folder
     std::uint32_t seed = 5489u;
     int screenWidth = 1280, screenHeight = 720;
+    std::string logPrefix; // the program's name at the start of echoed log lines (Diagnostics::SetPrefix)
 };
 
 class Engine {

@@ -9,11 +9,12 @@
 
 namespace vx {
 
+class Diagnostics;
 class Engine;
 
 struct BackendConfig {
     int width = 1280, height = 720;
-    std::string title = "Vornex";
+    std::string title; // the window's title, named by the executable
     double fixedFrameSeconds = 0.02; // headless only
 };
 

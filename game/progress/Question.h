@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/story/Dialogue.h"
+#include "game/progress/Dialogue.h"
 
 namespace vx {
 

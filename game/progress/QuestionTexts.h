@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
-#include "game/story/Dialogue.h"
+#include "game/progress/Dialogue.h"
 
 namespace vx {
 

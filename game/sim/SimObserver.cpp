@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
-#include "game/level/Blueprint.h"
-#include "game/level/DiscardedBlueprint.h"
-#include "game/level/Exit.h"
-#include "game/level/Generator.h"
-#include "game/level/Level.h"
+#include "game/level/blueprints/Blueprint.h"
+#include "game/level/controller/Level.h"
+#include "game/level/devices/Exit.h"
+#include "game/level/devices/Generator.h"
+#include "game/level/effects/DiscardedBlueprint.h"
 
 namespace vx {
 

@@ -5,8 +5,9 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Component.h"
-#include "game/level/LevelOutcomeScreens.h"
-#include "game/level/UpgradeToggleBar.h"
+#include "game/level/interfaces/FailResetMenu.h"
+#include "game/level/interfaces/UpgradeToggleBar.h"
+#include "game/level/interfaces/WinScreen.h"
 
 namespace vx {
 

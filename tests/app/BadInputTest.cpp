@@ -114,7 +114,7 @@ TEST_F(BadInputTest, everyExecutable_refusesBadInputAtOnce_namingFileAndPlace) {
         {"window past an int", "vornex", "--headless --window 99999999999x1", "", 2,
          "--window wants WIDTHxHEIGHT"},
         {"key frame past a long", "vornex", "--headless --key Escape@99999999999999999999", "", 2,
-         "--key wants NAME@FRAME"},
+         "--key: a key press is NAME@FRAME"},
         {"sim: empty file", "vornex-sim", "FILE", "", 2, "FILE:1:1: syntax error"},
         {"sim: ragged terrain", "vornex-sim", "FILE",
          R"({"kind": "level", "version": 1, "tiles": ["#G#", "#  L"], "terrain": ["   ", "="]})", 2,

@@ -1,7 +1,7 @@
 // The level reader: whatever the text, it reads a level or refuses it with reasons.
 
 #include "engine/assets/Json.h"
-#include "game/level/LevelFile.h"
+#include "game/level/file/LevelFile.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 VX_FUZZ_TARGET(LevelFile) {

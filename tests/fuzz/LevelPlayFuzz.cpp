@@ -9,7 +9,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/platform/headless/HeadlessDriver.h"
-#include "game/level/LevelSceneSource.h"
+#include "game/level/file/LevelSceneSource.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 constexpr int BYTES_PER_FRAME = static_cast<int>(sizeof(float)) * AudioFormat::CHANNELS;
 }
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& reason) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& reason, const Diagnostics& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return nullptr;
@@ -32,7 +32,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device));
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(device, log));
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -43,7 +43,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 int SdlAudioDevice::FramesWanted(double realSeconds) {
     if (!lost_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED && started_) {
         lost_ = true;
-        std::fprintf(stderr, "vornex: the sound device went away; sound is off\n");
+        log_.Notice("the sound device went away; sound is off");
     }
     if (lost_) return afterLoss_.FramesWanted(realSeconds);
     const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_)) / BYTES_PER_FRAME;
@@ -66,9 +66,9 @@ AudioMixer& InstallSdlAudio(Engine& engine, bool useDevice) {
     if (AudioMixer* installed = engine.Get<AudioMixer>()) return *installed;
     if (!useDevice) return InstallAudio(engine);
     std::string reason;
-    auto device = SdlAudioDevice::Open(reason);
+    auto device = SdlAudioDevice::Open(reason, engine.Log());
     if (!device) {
-        std::fprintf(stderr, "vornex: no sound device (%s); sound is off\n", reason.c_str());
+        engine.Log().Notice("no sound device (" + reason + "); sound is off");
         return InstallAudio(engine);
     }
     return InstallAudio(engine, std::move(device));

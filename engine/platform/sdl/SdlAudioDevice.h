@@ -15,23 +15,26 @@
 namespace vx {
 
 class AudioMixer;
+class Diagnostics;
 class Engine;
 
 class SdlAudioDevice : public AudioOutput {
 public:
     static constexpr double AHEAD_SECONDS = 0.05;
 
-    /// Opens the default device; nullptr and the reason when there is none.
-    static std::unique_ptr<SdlAudioDevice> Open(std::string& reason);
+    /// Opens the default device; nullptr and the reason when there is none. The loss
+    /// of the device later is a notice on `log`.
+    static std::unique_ptr<SdlAudioDevice> Open(std::string& reason, const Diagnostics& log);
     ~SdlAudioDevice() override;
 
     int FramesWanted(double realSeconds) override;
     void Submit(const float* stereo, int frames) override;
 
 private:
-    explicit SdlAudioDevice(SDL_AudioDeviceID device) : device_(device) {}
+    SdlAudioDevice(SDL_AudioDeviceID device, const Diagnostics& log) : device_(device), log_(log) {}
 
     SDL_AudioDeviceID device_;
+    const Diagnostics& log_;
     bool started_ = false;
     bool lost_ = false;
     NullAudioOutput afterLoss_;

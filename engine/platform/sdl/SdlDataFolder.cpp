@@ -2,16 +2,18 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/Diagnostics.h"
 
 namespace vx {
 
-std::filesystem::path SdlDataFolder::Locate(const std::string& commandLineDir) {
+std::filesystem::path SdlDataFolder::Locate(const Owner& owner, const std::string& commandLineDir) {
     std::filesystem::path platformDefault;
-    const char* environment = std::getenv("VORNEX_DATA_DIR");
+    const char* environment =
+        owner.environmentVariable.empty() ? nullptr : std::getenv(owner.environmentVariable.c_str());
     if (commandLineDir.empty() && !(environment && *environment)) {
-        if (char* pref = SDL_GetPrefPath(ORGANISATION, APPLICATION)) {
+        if (char* pref = SDL_GetPrefPath(owner.organisation.c_str(), owner.application.c_str())) {
             platformDefault = pref;
             SDL_free(pref);
         }
@@ -23,10 +25,11 @@ std::filesystem::path SdlDataFolder::Locate(const std::string& commandLineDir) {
     return folder;
 }
 
-std::unique_ptr<DataFolder> SdlDataFolder::Open(const std::string& commandLineDir) {
-    std::filesystem::path folder = Locate(commandLineDir);
+std::unique_ptr<DataFolder> SdlDataFolder::Open(const Owner& owner, const std::string& commandLineDir,
+                                                const Diagnostics& log) {
+    std::filesystem::path folder = Locate(owner, commandLineDir);
     if (folder.empty()) {
-        std::fprintf(stderr, "vornex: no data folder (%s); progress will not be saved\n", SDL_GetError());
+        log.Notice(std::string("no data folder (") + SDL_GetError() + "); progress will not be saved");
         return nullptr;
     }
     return std::make_unique<DataFolder>(folder);

@@ -86,9 +86,10 @@ bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    log_ = &engine.Log();
     SdlCanvas& c = *state_->canvas;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "vornex: cannot open a window (%s); try --headless\n", SDL_GetError());
+        engine.Log().Notice(std::string("cannot open a window (") + SDL_GetError() + "); try --headless");
         return false;
     }
     c.videoStarted = true;
@@ -97,13 +98,13 @@ bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
     c.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!c.window) {
-        std::fprintf(stderr, "vornex: cannot open a window (%s); try --headless\n", SDL_GetError());
+        engine.Log().Notice(std::string("cannot open a window (") + SDL_GetError() + "); try --headless");
         return false;
     }
     c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
     if (!c.renderer) {
-        std::fprintf(stderr, "vornex: cannot draw into the window (%s)\n", SDL_GetError());
+        engine.Log().Notice(std::string("cannot draw into the window (") + SDL_GetError() + ")");
         return false;
     }
     SDL_DisplayMode mode;
@@ -134,7 +135,7 @@ double SdlDesktopBackend::NextFrameSeconds() {
 }
 
 bool SdlDesktopBackend::Screenshot(const std::filesystem::path& file) {
-    return state_->canvas->renderer && SaveRendererPng(state_->canvas->renderer, file);
+    return state_->canvas->renderer && SaveRendererPng(state_->canvas->renderer, file, log_);
 }
 
 } // namespace vx

@@ -24,6 +24,7 @@ public:
 
 private:
     std::unique_ptr<State> state_;
+    const Diagnostics* log_ = nullptr; // the engine's, once open
 };
 
 } // namespace vx

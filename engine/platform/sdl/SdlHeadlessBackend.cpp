@@ -16,16 +16,17 @@ SdlHeadlessBackend::~SdlHeadlessBackend() = default;
 
 bool SdlHeadlessBackend::Open(Engine& engine, const BackendConfig& config) {
     frameSeconds_ = config.fixedFrameSeconds;
+    log_ = &engine.Log();
     if (config.width <= 0 || config.height <= 0) {
-        std::fprintf(stderr, "vornex: the screen must be at least 1x1 pixels, not %dx%d\n", config.width,
-                     config.height);
+        engine.Log().Notice("the screen must be at least 1x1 pixels, not " + std::to_string(config.width) + "x" +
+                            std::to_string(config.height));
         return false;
     }
     canvas_->surface =
         SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (canvas_->surface) canvas_->renderer = SDL_CreateSoftwareRenderer(canvas_->surface);
     if (!canvas_->renderer) {
-        std::fprintf(stderr, "vornex: cannot create the off-screen picture (%s)\n", SDL_GetError());
+        engine.Log().Notice(std::string("cannot create the off-screen picture (") + SDL_GetError() + ")");
         return false;
     }
     engine.GetInput().SetScreenSize(config.width, config.height);
@@ -40,7 +41,7 @@ double SdlHeadlessBackend::NextFrameSeconds() {
 }
 
 bool SdlHeadlessBackend::Screenshot(const std::filesystem::path& file) {
-    return canvas_->renderer && SaveRendererPng(canvas_->renderer, file);
+    return canvas_->renderer && SaveRendererPng(canvas_->renderer, file, log_);
 }
 
 Color SdlHeadlessBackend::PixelAt(int x, int y) const {

@@ -29,6 +29,7 @@ public:
 private:
     std::shared_ptr<SdlCanvas> canvas_;
     double frameSeconds_ = 0.02;
+    const Diagnostics* log_ = nullptr; // the engine's, once open
 };
 
 } // namespace vx

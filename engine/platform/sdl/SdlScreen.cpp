@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
-
 #include "engine/core/Engine.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
@@ -24,7 +22,7 @@ void InstallScreen(Engine& engine, std::shared_ptr<SdlCanvas> canvas) {
     InstallSdlSpriteAlpha(engine);
 }
 
-bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
+bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file, const Diagnostics* log) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -32,7 +30,7 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) 
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                    surface->pitch) == 0 &&
               IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "vornex: cannot write %s (%s)\n", file.string().c_str(), SDL_GetError());
+    if (!ok && log) log->Notice("cannot write " + file.string() + " (" + SDL_GetError() + ")");
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -34,7 +34,7 @@ struct Rgb {
 /// An engine on the headless backend.
 struct Screen {
     Screen(const std::filesystem::path& content, int width, int height)
-        : engine(EngineConfig{content, 1, width, height}) {
+        : engine(EngineConfig{content, 1, width, height, {}}) {
         engine.Log().SetEcho(false);
         BackendConfig config;
         config.width = width, config.height = height;

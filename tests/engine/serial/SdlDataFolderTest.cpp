@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/core/Diagnostics.h"
 #include "engine/platform/sdl/SdlDataFolder.h"
 
 namespace vx {
@@ -17,12 +18,15 @@ TEST(SdlDataFolder, commandLineAndEnvironmentOverrides_areUsedAndCreated) {
     const char* saved = std::getenv("VORNEX_DATA_DIR");
     std::string previous = saved ? saved : "";
 
+    const SdlDataFolder::Owner owner{"Vornex", "Vornex", "VORNEX_DATA_DIR"};
+    Diagnostics log;
+    log.SetEcho(false);
     ::setenv("VORNEX_DATA_DIR", (base / "env").c_str(), 1);
-    EXPECT_EQ(SdlDataFolder::Locate((base / "cli").string()), base / "cli");
+    EXPECT_EQ(SdlDataFolder::Locate(owner, (base / "cli").string()), base / "cli");
     EXPECT_TRUE(fs::is_directory(base / "cli"));
-    EXPECT_EQ(SdlDataFolder::Locate(""), base / "env");
+    EXPECT_EQ(SdlDataFolder::Locate(owner, ""), base / "env");
     EXPECT_TRUE(fs::is_directory(base / "env"));
-    auto folder = SdlDataFolder::Open("");
+    auto folder = SdlDataFolder::Open(owner, "", log);
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->FilePath("saveData.dat"), base / "env" / "saveData.dat");
 

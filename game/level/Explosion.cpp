@@ -1,7 +1,0 @@
-#include "game/level/Explosion.h"
-
-namespace vx {
-
-VX_REGISTER_COMPONENT(Explosion)
-
-} // namespace vx

@@ -1,7 +1,0 @@
-#include "game/level/SettleMarker.h"
-
-namespace vx {
-
-VX_REGISTER_COMPONENT(SettleMarker)
-
-} // namespace vx

@@ -1,7 +1,0 @@
-#include "game/level/WaterSplash.h"
-
-namespace vx {
-
-VX_REGISTER_COMPONENT(WaterSplash)
-
-} // namespace vx

@@ -1,0 +1,7 @@
+#include "game/level/effects/Explosion.h"
+
+namespace vx {
+
+VX_REGISTER_COMPONENT(Explosion)
+
+} // namespace vx

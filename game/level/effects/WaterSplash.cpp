@@ -1,0 +1,7 @@
+#include "game/level/effects/WaterSplash.h"
+
+namespace vx {
+
+VX_REGISTER_COMPONENT(WaterSplash)
+
+} // namespace vx

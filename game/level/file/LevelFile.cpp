@@ -1,0 +1,171 @@
+#include "game/level/file/LevelFile.h"
+
+#include <algorithm>
+
+#include "game/level/file/LevelFileReader.h"
+
+namespace vx {
+
+namespace {
+const std::vector<std::string> TOP_FIELDS = {"kind",
+                                             "version",
+                                             "controls",
+                                             "securityCommands",
+                                             "maxBlueprints",
+                                             "blueprintDelay",
+                                             "firstBlueprintDelay",
+                                             "fastForwardMult",
+                                             "winFailDelay",
+                                             "testCharacter",
+                                             "flagOnWin",
+                                             "underwater",
+                                             "upgrades",
+                                             "special",
+                                             "help",
+                                             "win",
+                                             "tiles",
+                                             "terrain",
+                                             "objects",
+                                             "legend"};
+} // namespace
+
+const std::vector<std::string>& LevelFile::UpgradeKinds() {
+    static const std::vector<std::string> kinds = {"bridge",    "explosive", "hover",     "light",
+                                                   "magnetic",  "turbo",     "unstable1", "unstable2",
+                                                   "unstable3", "unstable4"};
+    return kinds;
+}
+
+const std::vector<std::string>& LevelFile::UpgradeTemplates() {
+    static const std::vector<std::string> templates = {
+        "prefabs/level/BridgeBlueprint",    "prefabs/level/ExplosiveBlueprint",
+        "prefabs/level/HoverBlueprint",     "prefabs/level/LightBlueprint",
+        "prefabs/level/MagneticBlueprint",  "prefabs/level/TurboBlueprint",
+        "prefabs/level/Unstable1Blueprint", "prefabs/level/Unstable2Blueprint",
+        "prefabs/level/Unstable3Blueprint", "prefabs/level/Unstable4Blueprint"};
+    return templates;
+}
+
+std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file,
+                                         std::vector<std::string>& errors) {
+    std::string kindError;
+    if (!CheckKind(doc, "level", 1, file, kindError)) {
+        errors.push_back(kindError);
+        return std::nullopt;
+    }
+    LevelFile out;
+    out.file_ = file;
+    const std::size_t before = errors.size();
+    Reader r{doc, file, errors, out, {}, {}, {}, {}};
+    r.CheckKeys();
+    r.ReadControls();
+    r.ReadSettings();
+    r.ReadUpgrades();
+    r.ReadLegend();
+    r.ReadMaps();
+    r.ReadObjects();
+    if (errors.size() != before) return std::nullopt;
+    return out;
+}
+
+void LevelFile::Reader::CheckKeys() {
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (std::find(TOP_FIELDS.begin(), TOP_FIELDS.end(), it.key()) == TOP_FIELDS.end())
+            Error(it.key(), "unknown field");
+}
+
+void LevelFile::Reader::Copy(const char* key, Json& fields, const char* field, bool (Json::*isType)() const,
+                             const char* what) {
+    const Json* v = Get(key);
+    if (!v) return;
+    if (!(v->*isType)()) return Error(key, std::string("expected ") + what + ", found " + DescribeJson(*v));
+    fields[field] = *v;
+}
+
+void LevelFile::Reader::ReadSettings() {
+    Json& level = out.levelFields_;
+    Copy("maxBlueprints", level, "maxBlueprints", &Json::is_number_integer, "a whole number");
+    if (const Json* v = Get("maxBlueprints"); v && v->is_number_integer() && !JsonInteger<int>(*v))
+        Error("maxBlueprints", v->dump() + " is out of range");
+    Copy("blueprintDelay", level, "blueprintDelay", &Json::is_number, "a number");
+    Copy("fastForwardMult", level, "fastForwardMult", &Json::is_number, "a number");
+    Copy("winFailDelay", level, "winFailDelay", &Json::is_number, "a number");
+    Copy("testCharacter", level, "testCharacter", &Json::is_string, "a string");
+    Copy("flagOnWin", level, "flagOnWin", &Json::is_string, "a string");
+    Copy("underwater", level, "underwater", &Json::is_boolean, "true or false");
+    Copy("help", level, "helpMessage", &Json::is_array, "an array of lines");
+    Copy("win", level, "winMessage", &Json::is_array, "an array of lines");
+    Copy("firstBlueprintDelay", out.generatorFields_, "firstBlueprintDelay", &Json::is_number, "a number");
+    for (const char* key : {"maxBlueprints", "blueprintDelay", "firstBlueprintDelay", "winFailDelay"})
+        if (const Json* v = Get(key); v && v->is_number() && v->get<double>() < 0)
+            Error(key, "must not be negative");
+    if (const Json* v = Get("fastForwardMult"); v && v->is_number() && v->get<double>() <= 0)
+        Error("fastForwardMult", "must be above 0");
+}
+
+void LevelFile::Reader::ReadControls() {
+    const Json* c = Get("controls");
+    if (c && !c->is_string()) return Error("controls", "expected \"upgrade\", \"deploy\" or \"command\"");
+    const std::string controls = c ? c->get<std::string>() : "upgrade";
+    if (controls != "upgrade" && controls != "deploy" && controls != "command")
+        return Error("controls",
+                     "expected \"upgrade\", \"deploy\" or \"command\", found \"" + controls + "\"");
+    out.levelFields_["monoSpark"] = controls != "upgrade";
+    const Json* s = Get("securityCommands");
+    if (controls != "command") {
+        if (s) Error("securityCommands", "only levels with \"command\" controls have security commands");
+        out.levelFields_["securityCommands"] = 0;
+        return;
+    }
+    const auto commands = s ? JsonInteger<int>(*s) : std::nullopt;
+    if (!commands || *commands < 1 || *commands > 4)
+        return Error("securityCommands", "command controls need a whole number from 1 to 4" +
+                                             (s ? ", found " + s->dump() : std::string()));
+    out.levelFields_["securityCommands"] = *s;
+    out.levelFields_["securityBlueprintObject"] = "prefabs/level/SecurityBlueprint";
+}
+
+void LevelFile::Reader::ReadUpgrades() {
+    const auto& kinds = UpgradeKinds();
+    std::vector<int> counts(6, 0);
+    if (const Json* u = Get("upgrades")) {
+        if (!u->is_object()) return Error("upgrades", "expected an object of counts by kind");
+        for (auto it = u->begin(); it != u->end(); ++it) {
+            auto k = std::find(kinds.begin(), kinds.begin() + 6, it.key());
+            if (k == kinds.begin() + 6)
+                Error("upgrades." + it.key(),
+                      "unknown kind (bridge, explosive, hover, light, magnetic or turbo; "
+                      "an unstable kind goes in \"special\")");
+            else if (const auto n = JsonInteger<int>(*it); !n || *n < 0)
+                Error("upgrades." + it.key(), "expected a count of 0 or more, found " + it->dump());
+            else
+                counts[static_cast<std::size_t>(k - kinds.begin())] = *n;
+        }
+    }
+    out.levelFields_["upgradeCounts"] = counts;
+    out.levelFields_["upgradeObjects"] = UpgradeTemplates();
+    if (const Json* s = Get("special")) ReadSpecial(*s);
+}
+
+void LevelFile::Reader::ReadSpecial(const Json& s) {
+    if (!s.is_object())
+        return Error("special", "expected {\"kind\": \"unstable1\" to \"unstable4\", \"count\": n}");
+    for (auto it = s.begin(); it != s.end(); ++it)
+        if (it.key() != "kind" && it.key() != "count") Error("special." + it.key(), "unknown field");
+    const auto& kinds = UpgradeKinds();
+    auto kind = s.find("kind");
+    auto k = kinds.end();
+    if (kind != s.end() && kind->is_string())
+        k = std::find(kinds.begin() + 6, kinds.end(), kind->get<std::string>());
+    if (k == kinds.end())
+        return Error("special.kind", "expected \"unstable1\", \"unstable2\", \"unstable3\" or \"unstable4\"");
+    auto count = s.find("count");
+    const auto n = count == s.end() ? std::nullopt : JsonInteger<int>(*count);
+    if (!n || *n < 0)
+        return Error("special.count", "expected a count of 0 or more" +
+                                          (count == s.end() ? std::string() : ", found " + count->dump()));
+    out.levelFields_["specialUpgradeIndex"] = static_cast<int>(k - kinds.begin());
+    out.levelFields_["specialUpgradeCount"] = *count;
+}
+
+} // namespace vx

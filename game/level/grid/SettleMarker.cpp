@@ -1,0 +1,7 @@
+#include "game/level/grid/SettleMarker.h"
+
+namespace vx {
+
+VX_REGISTER_COMPONENT(SettleMarker)
+
+} // namespace vx

@@ -1,0 +1,131 @@
+#include "game/services/TransitionCanvas.h"
+
+#include "engine/assets/SceneManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/progress/SaveData.h"
+#include "game/services/SoundManager.h"
+#include "game/services/TransitionDoors.h"
+
+namespace vx {
+
+VX_REGISTER_COMPONENT(TransitionCanvas)
+
+void TransitionCanvas::Describe(TypeBuilder<TransitionCanvas>& t) {
+    t.Field("transitionDoors", &TransitionCanvas::transitionDoors);
+    t.Field("loadingIcon", &TransitionCanvas::loadingIcon);
+    t.Field("sparkFlags", &TransitionCanvas::sparkFlags);
+    t.Field("sparkColors", &TransitionCanvas::sparkColors);
+    t.Method("SceneTransition", &TransitionCanvas::SceneTransition);
+    t.Method("Save", static_cast<void (TransitionCanvas::*)()>(&TransitionCanvas::Save));
+    t.Method("Save", static_cast<void (TransitionCanvas::*)(float)>(&TransitionCanvas::Save));
+    t.Method("UpdateSparkColor", &TransitionCanvas::UpdateSparkColor);
+}
+
+bool& TransitionCanvas::Created(Engine& engine) {
+    return engine.ClassFlag("TransitionCanvas.created");
+}
+
+void TransitionCanvas::Awake() {
+    if (!KeepFirstCopy()) return;
+    Engine& engine = GetEngine();
+    World& world = engine.GetWorld();
+    if (SceneObject* icon = loadingIcon.Get()) loadingText = icon->GetComponentInChildren<Text>(true);
+    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
+    optionsCanvas = world.FindWithTag("OptionsCanvas");
+    if (SceneObject* o = world.FindWithTag("GameData")) saveData = o->GetComponent<SaveData>();
+}
+
+void TransitionCanvas::Start() {
+    UpdateSparkColor();
+}
+
+void TransitionCanvas::UpdateSparkColor() {
+    const SaveData* data = saveData.Get();
+    SceneObject* icon = loadingIcon.Get();
+    Image* image = icon ? icon->GetComponent<Image>() : nullptr;
+    if (!data || !image) return;
+    for (std::size_t i = 0; i < sparkFlags.size() && i < sparkColors.size(); ++i)
+        if (data->CheckFlag(sparkFlags[i])) {
+            image->SetColor(sparkColors[i]);
+            return;
+        }
+}
+
+// ---- Scene change ---------------------------------------------------------
+
+void TransitionCanvas::SceneTransition(const std::string& sceneName) {
+    if (transitioning) return; // the scene asked for first is the one that loads
+    transitioning = true;
+    scene = sceneName;
+    SetGameRunning(false);
+    TransitionDoors* doors = transitionDoors.Get();
+    if (!doors) {
+        LoadScene();
+        return;
+    }
+    doors->Object().SetActive(true);
+    doors->CloseDoors([self = Ref<TransitionCanvas>(this)] {
+        if (self) self->LoadScene();
+    });
+}
+
+void TransitionCanvas::LoadScene() {
+    StartRoutine("AsyncLoadScene", AsyncLoadScene(scene));
+}
+
+Routine TransitionCanvas::AsyncLoadScene(std::string sceneName) {
+    if (SceneObject* panel = optionsCanvas.Get()) panel->SendMessage("ClearListeners");
+    ShowIcon("Loading");
+    co_await NextFrame(); // the icon is drawn before the load starts
+    auto load = GetEngine().Scenes().LoadSceneAsync(sceneName);
+    while (!load->Done())
+        co_await NextFrame();
+    HideIcon();
+    if (TransitionDoors* doors = transitionDoors.Get()) {
+        doors->OpenDoors([self = Ref<TransitionCanvas>(this)] {
+            if (self) self->EndTransition();
+        });
+    } else {
+        EndTransition();
+    }
+}
+
+void TransitionCanvas::EndTransition() {
+    if (TransitionDoors* doors = transitionDoors.Get()) doors->Object().SetActive(false);
+    SetGameRunning(true);
+    transitioning = false;
+}
+
+void TransitionCanvas::SetGameRunning(bool running) {
+    if (AudioListener* listener = GetEngine().Get<AudioListener>()) listener->SetPaused(!running);
+    Time& time = GetEngine().GetTime();
+    time.SetTimeScale(running ? 1.0f : 0.0f);
+    time.SetFixedDeltaTime(running ? Time::DEFAULT_STEP : 0.0f);
+}
+
+// ---- Saving indicator -----------------------------------------------------
+
+void TransitionCanvas::Save(float displayTime) {
+    ShowIcon("Saving");
+    StartRoutine("EndSave", EndSave(displayTime));
+}
+
+// The icon is shared with loading: a save that ends during a load hides it early.
+Routine TransitionCanvas::EndSave(float displayTime) {
+    co_await WaitRealSeconds(displayTime);
+    HideIcon();
+}
+
+void TransitionCanvas::ShowIcon(const char* text) {
+    if (SceneObject* icon = loadingIcon.Get()) icon->SetActive(true);
+    if (Text* label = loadingText.Get()) label->SetText(text);
+}
+
+void TransitionCanvas::HideIcon() {
+    if (SceneObject* icon = loadingIcon.Get()) icon->SetActive(false);
+}
+
+} // namespace vx

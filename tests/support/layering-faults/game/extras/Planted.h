@@ -1,0 +1,2 @@
+#pragma once
+// planted: a folder of game/ that is no room

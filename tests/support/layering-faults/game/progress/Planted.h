@@ -1,0 +1,3 @@
+#pragma once
+// planted: progress includes the level
+#include "game/level/controller/Level.h"

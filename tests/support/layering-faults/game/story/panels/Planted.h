@@ -1,0 +1,3 @@
+#pragma once
+// planted: story includes a lasting service
+#include "game/services/SoundManager.h"

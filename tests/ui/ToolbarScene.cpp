@@ -1,8 +1,0 @@
-#include "tests/ui/ToolbarScene.h"
-
-namespace vx::test {
-
-VX_REGISTER_COMPONENT(FakeOptionsPanel)
-VX_REGISTER_COMPONENT(FakeMenuOverlay)
-
-} // namespace vx::test

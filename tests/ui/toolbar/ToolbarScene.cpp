@@ -1,0 +1,8 @@
+#include "tests/ui/toolbar/ToolbarScene.h"
+
+namespace vx::test {
+
+VX_REGISTER_COMPONENT(FakeOptionsPanel)
+VX_REGISTER_COMPONENT(FakeMenuOverlay)
+
+} // namespace vx::test
