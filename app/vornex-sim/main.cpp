@@ -3,6 +3,7 @@
 //   vornex-sim LEVEL [--as TEST_NAME] [--replay FILE] [--seed N] [--max-seconds S] [--trace]
 //              [--expect win|fail] [--data-dir DIR]
 //   vornex-sim --verify DIR_OR_FILES... [--repeat-for SECONDS]
+//   vornex-sim --idle DIR_OR_FILES... [--may-win TEST_NAME...]
 
 #include <CLI/CLI.hpp>
 
@@ -11,12 +12,13 @@
 
 #include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
+#include "game/sim/IdleCheck.h"
 #include "game/sim/SimRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
     vx::SimOptions o;
-    std::vector<std::string> verify;
+    std::vector<std::string> verify, idle, mayWin;
     unsigned seed = 0;
     std::string content;
     app.add_option("level", o.level, "A catalogue test name or a level file");
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
     app.add_option("--expect", o.expect, "Exit 0 only for this outcome: win or fail");
     app.add_option("--data-dir", o.dataDir, "Play with the save in this folder (default: a fresh one)");
     app.add_option("--verify", verify, "Run every solution replay in these folders or files")
+        ->expected(1, -1);
+    app.add_option("--idle", idle, "Run every level in these folders or files with no actions; none may win")
+        ->expected(1, -1);
+    app.add_option("--may-win", mayWin, "Tests that --idle lets win by themselves (lessons that play alone)")
         ->expected(1, -1);
     app.add_option("--content", content, "The content folder");
     double repeatFor = 0;
@@ -54,6 +60,7 @@ int main(int argc, char** argv) {
         while (code == 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < repeatFor);
         return code;
     }
+    if (!idle.empty()) return vx::IdleCheck::Main(idle, mayWin, o.contentRoot, std::cout, std::cerr);
     if (o.level.empty()) {
         std::cerr << "vornex-sim: name a level (a test name or a level file), or use --verify\n";
         return 2;

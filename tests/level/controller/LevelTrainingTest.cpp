@@ -17,19 +17,22 @@ std::string ReadShipped(const std::string& name) {
     return text.str();
 }
 
-TEST(LevelTraining, everyBasicLevel_isWonByTheBlueprintsAlone) {
+// The first three lessons show one rule at work and win by themselves; the last
+// two need the player's first upgrade, and without it the test is lost.
+TEST(LevelTraining, firstThreeBasicLevels_areWonByTheBlueprintsAlone_theLastTwoNeedThePlayer) {
     struct Case {
         const char* test;
-        int maxFrames; // a generous bound on the time to the win screen
+        bool winsAlone;
+        int maxFrames; // a generous bound on the time to the win screen or the fail form
     };
-    for (const Case c :
-         {Case{"Training__Basic_1", 600}, Case{"Training__Basic_2", 800}, Case{"Training__Basic_3", 800},
-          Case{"Training__Basic_4", 800}, Case{"Training__Basic_5", 800}}) {
+    for (const Case c : {Case{"Training__Basic_1", true, 600}, Case{"Training__Basic_2", true, 800},
+                         Case{"Training__Basic_3", true, 800}, Case{"Training__Basic_4", false, 1500},
+                         Case{"Training__Basic_5", false, 1500}}) {
         ALevelRun run(ReadShipped(c.test), c.test);
         ASSERT_TRUE(run.Loaded()) << c.test << ::testing::PrintToString(run.Problems());
         const int frames = run.FramesUntil([&] { return run.Win().wins > 0 || run.Fail().opened > 0; }, 3000);
-        EXPECT_EQ(run.Win().wins, 1) << c.test;
-        EXPECT_EQ(run.Fail().opened, 0) << c.test;
+        EXPECT_EQ(run.Win().wins, c.winsAlone ? 1 : 0) << c.test;
+        EXPECT_EQ(run.Fail().opened, c.winsAlone ? 0 : 1) << c.test;
         EXPECT_LT(frames, c.maxFrames) << c.test;
     }
 }
