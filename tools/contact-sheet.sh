@@ -44,5 +44,5 @@ font=$(fc-match -f '%{file}' sans 2>/dev/null || true)
 out="$root/docs/levels/$zone.png"
 mkdir -p "$(dirname "$out")"
 montage -label '%t' "${pairs[@]}" -tile 3x -geometry '+10+10' -pointsize 22 ${font:+-font "$font"} \
-  -fill '#e8e8e8' -background '#15181c' "$out"
+  -fill '#e8e8e8' -background '#15181c' -depth 8 "PNG8:$out"  # a palette keeps the sheet small
 echo "contact-sheet: ${#levels[@]} levels of $zone in ${out#$root/}"

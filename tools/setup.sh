@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Shared set-up for ./run.sh and ./test.sh: installs missing Debian packages
 # (as root) or prints the exact command to do so, then configures and builds.
-# Usage: tools/setup.sh [--test] BUILD_DIR [extra cmake arguments...]
-# The package lists are tools/packages-run.txt and, with --test, tools/packages-test.txt.
+# Usage: tools/setup.sh [--test] [--package] BUILD_DIR [extra cmake arguments...]
+# The package lists are tools/packages-run.txt and, with --test, tools/packages-test.txt,
+# with --package, tools/packages-package.txt.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lists=("$here/packages-run.txt")
-if [ "${1:-}" = "--test" ]; then
-  lists+=("$here/packages-test.txt")
+while [ "${1:-}" = "--test" ] || [ "${1:-}" = "--package" ]; do
+  lists+=("$here/packages-${1#--}.txt")
   shift
-fi
+done
 mapfile -t PACKAGES < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$')
 
 missing=()

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "app/BuildInfo.h"
 #include "engine/assets/Json.h"
 #include "engine/serial/AtomicFile.h"
 #include "game/progress/SaveFile.h"
@@ -71,6 +72,7 @@ int Write(const std::string& file) {
 
 int main(int argc, char** argv) {
     CLI::App app{"vornex-save: inspect, check or repair a Vornex save file."};
+    app.set_version_flag("--version", std::string("vornex-save ") + vx::build::VERSION);
     app.require_subcommand(1);
     std::string file;
     auto* dump = app.add_subcommand("dump", "Print the save's records as JSON");
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);

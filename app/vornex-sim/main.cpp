@@ -10,6 +10,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "game/sim/IdleCheck.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
+    app.set_version_flag("--version", std::string("vornex-sim ") + vx::build::VERSION);
     vx::SimOptions o;
     std::vector<std::string> verify, idle, mayWin;
     unsigned seed = 0;
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
+    o.contentRoot = content.empty() ? vx::FindContentRoot(argv[0], vx::build::INSTALLED_CONTENT)
+                                    : std::filesystem::path(content);
     if (*seedOption) o.seed = seed;
     if (!verify.empty()) {
         const auto start = std::chrono::steady_clock::now();

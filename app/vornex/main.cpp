@@ -4,6 +4,7 @@
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
+//   vornex --render-picture art.svg 256x256 out.png
 
 #include <CLI/CLI.hpp>
 
@@ -18,12 +19,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/headless/KeySchedule.h"
+#include "engine/platform/sdl/RenderPictureCommand.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlDataFolder.h"
 #include "engine/platform/sdl/SdlDesktopBackend.h"
@@ -60,6 +63,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Vornex: bring the blueprints home."};
+    app.set_version_flag("--version", std::string("vornex ") + vx::build::VERSION);
     bool headless = false, portrait = false;
     std::string scene = "Training__Basic_1", screenshot, content, window = "1280x720";
     long frames = 0;
@@ -82,6 +86,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Folder of the save file (default: the platform's own, or $VORNEX_DATA_DIR)");
     std::vector<std::string> renderAudio;
     app.add_option("--render-audio", renderAudio, "Write a sound to a WAV file: NAME OUT.wav")->expected(2);
+    std::vector<std::string> renderPicture;
+    app.add_option("--render-picture", renderPicture, "Write an SVG picture as PNG: IN.svg WIDTHxHEIGHT OUT.png")
+        ->expected(3);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -101,9 +108,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (portrait && width > height) std::swap(width, height);
+    if (!renderPicture.empty()) {
+        int w = 0, h = 0;
+        if (!ParseSize(renderPicture[1], w, h)) {
+            std::fprintf(stderr, "vornex: --render-picture wants WIDTHxHEIGHT in pixels, not \"%s\"\n",
+                         renderPicture[1].c_str());
+            return 2;
+        }
+        return vx::RenderPictureCommand(renderPicture[0], w, h, renderPicture[2]);
+    }
 
     vx::EngineConfig config;
-    config.contentRoot = content.empty() ? vx::FindContentRoot(argv[0]) : std::filesystem::path(content);
+    config.contentRoot =
+        content.empty() ? vx::FindContentRoot(argv[0], vx::build::INSTALLED_CONTENT) : std::filesystem::path(content);
     if (!renderAudio.empty()) return vx::RenderAudioCommand(config.contentRoot, renderAudio[0], renderAudio[1], "vornex");
     config.seed = seed ? seed : static_cast<unsigned>(std::time(nullptr));
     config.screenWidth = width;

@@ -70,8 +70,17 @@ private:
     std::shared_future<void> lane_; // the last piece of background work handed over
 };
 
-/// Where the content folder is: $VORNEX_CONTENT, else the nearest "content"
-/// folder above the executable's folder or the working folder.
-std::filesystem::path FindContentRoot(const char* argv0);
+/// Where the content folder is: $VORNEX_CONTENT, else `installed` (a path relative
+/// to the running executable's folder, where an install puts the content), else the
+/// nearest "content" folder above the executable's folder or the working folder.
+/// Without argv0 only the working folder is searched.
+std::filesystem::path FindContentRoot(const char* argv0, const std::filesystem::path& installed = {});
+
+/// FindContentRoot's search without the environment: `installed` below the executable's
+/// folder, then a "content" folder up to five levels above either folder; "content" if none.
+/// A content folder is one that has a "scenes" folder.
+std::filesystem::path SearchContentRoot(const std::filesystem::path& executableFolder,
+                                        const std::filesystem::path& workingFolder,
+                                        const std::filesystem::path& installed);
 
 } // namespace vx

@@ -1,5 +1,7 @@
 #include "engine/assets/FieldReader.h"
 
+#include "engine/assets/AssetLibrary.h"
+
 namespace vx {
 
 void ReferenceScope::Defer(std::string place, std::string path,
@@ -18,6 +20,10 @@ void ReferenceScope::Resolve(std::vector<std::string>& errors) {
         if (!error.empty()) errors.push_back(p.place + ": " + error);
     }
     pending_.clear();
+}
+
+void FieldReader::Warning(std::string_view reason) const {
+    assets_.Log().Report(place_ + ": " + std::string(reason));
 }
 
 void FieldReader::Defer(std::string path, std::function<std::string(SceneObject&)> assign) const {

@@ -43,6 +43,8 @@ public:
     AssetLibrary& Assets() const { return assets_; }
     const std::string& Place() const { return place_; }
     void Error(std::string_view reason) const { errors_.push_back(place_ + ": " + std::string(reason)); }
+    /// Something odd that the reader got past: reported on the engine's log, the value still loads.
+    void Warning(std::string_view reason) const;
     /// A reader for a part of this value: an array element ("[2]") or a record field (".text").
     FieldReader Sub(std::string_view suffix) const {
         return {assets_, errors_, scope_, place_ + std::string(suffix)};

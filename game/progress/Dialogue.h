@@ -1,6 +1,7 @@
 #pragma once
 // One line of dialogue: what is said and the speaker's expression while saying it.
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,13 +18,19 @@ struct Dialogue {
     std::string text;
     int expression = DEFAULT;
 
+    /// The expressions' names, by constant.
+    static constexpr std::string_view NAMES[] = {"DEFAULT", "HAPPY", "UNHAPPY", "AWKWARD", "THOUGHTFUL", "SURPRISED"};
+    static constexpr int COUNT = static_cast<int>(std::size(NAMES));
+
     /// The expression constant of a name ("HAPPY"), or -1 for a name that is none.
     static int ExpressionByName(std::string_view name) {
-        constexpr std::string_view NAMES[] = {"DEFAULT", "HAPPY",      "UNHAPPY",
-                                              "AWKWARD", "THOUGHTFUL", "SURPRISED"};
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < COUNT; ++i)
             if (NAMES[i] == name) return i;
         return -1;
+    }
+    /// The name of an expression constant; "DEFAULT" for a number that is none.
+    static std::string_view ExpressionName(int expression) {
+        return expression >= 0 && expression < COUNT ? NAMES[expression] : NAMES[DEFAULT];
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // How a line of dialogue is written in scene data and level files:
 //   { "expression": "HAPPY", "text": "That's the spirit." }
-// The expression is named; "expression" may be left out (DEFAULT).
+// The expression is named; "expression" may be left out (DEFAULT). A name that
+// is no expression is a warning, not an error: the line keeps the expression it
+// had (DEFAULT for a new line), so one odd face never keeps a scene from loading.
 
 #include "engine/assets/FieldCodec.h"
 #include "game/progress/Dialogue.h"
@@ -18,22 +20,23 @@ template <> struct FieldCodec<Dialogue> {
                     return r.Sub(".text").Error("expected a string, found " + DescribeJson(*it));
                 v.text = it->get<std::string>();
             } else if (it.key() == "expression") {
-                const int e = it->is_string() ? Dialogue::ExpressionByName(it->get<std::string>()) : -1;
-                if (e < 0)
-                    return r.Sub(".expression")
-                        .Error("expected DEFAULT, HAPPY, UNHAPPY, AWKWARD, THOUGHTFUL or SURPRISED, found " +
-                               it->dump());
-                v.expression = e;
+                if (!it->is_string())
+                    return r.Sub(".expression").Error("expected an expression name, found " + DescribeJson(*it));
+                const int e = Dialogue::ExpressionByName(it->get<std::string>());
+                if (e >= 0)
+                    v.expression = e;
+                else
+                    r.Sub(".expression")
+                        .Warning("unknown expression " + it->dump() +
+                                 " (DEFAULT, HAPPY, UNHAPPY, AWKWARD, THOUGHTFUL or SURPRISED); the line keeps " +
+                                 std::string(Dialogue::ExpressionName(v.expression)));
             } else {
                 return r.Error("unknown field \"" + it.key() + "\" (a line has \"expression\" and \"text\")");
             }
         }
     }
     static Json Write(const Dialogue& v, const FieldWriter&) {
-        static constexpr const char* NAMES[] = {"DEFAULT", "HAPPY",      "UNHAPPY",
-                                                "AWKWARD", "THOUGHTFUL", "SURPRISED"};
-        const int e = v.expression >= 0 && v.expression < 6 ? v.expression : 0;
-        return Json{{"expression", NAMES[e]}, {"text", v.text}};
+        return Json{{"expression", std::string(Dialogue::ExpressionName(v.expression))}, {"text", v.text}};
     }
 };
 

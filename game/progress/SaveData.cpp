@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/serial/DataFolder.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/QuestionData.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/TempData.h"
@@ -24,7 +25,7 @@ void SaveData::Awake() {
     }
     Object().GetWorld().KeepAcrossLoads(&Object());
     tempData = GetComponent<TempData>();
-    optionsCanvas = Object().GetWorld().FindWithTag("OptionsCanvas");
+    optionsCanvas = FindLasting(Object().GetWorld(), Lasting::OPTIONS_CANVAS);
     engine.GetInput().SetSimulateMouseWithTouches(false);
     // The siblings set up first, whatever their order on the object: a reset
     // below recomputes security and trust from the catalogue and the questions.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Slider.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/services/SoundManager.h"
 
@@ -20,8 +21,8 @@ void OptionSlider::Awake() {
 
 void OptionSlider::SetUp() {
     World& world = GetEngine().GetWorld();
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
-    if (SceneObject* o = world.FindWithTag("GameData")) saveData = o->GetComponent<SaveData>();
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
+    saveData = FindLasting<SaveData>(world, Lasting::GAME_DATA);
     slider = Object().GetComponentInChildren<Slider>(true);
     if (Slider* s = slider.Get()) s->onValueChanged.AddListener(*this, [this](float v) { SliderSound(v); });
     playSound = true;

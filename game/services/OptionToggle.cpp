@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Toggle.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/services/SoundManager.h"
 
@@ -20,8 +21,8 @@ void OptionToggle::Awake() {
 
 void OptionToggle::SetUp() {
     World& world = GetEngine().GetWorld();
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
-    if (SceneObject* o = world.FindWithTag("GameData")) saveData = o->GetComponent<SaveData>();
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
+    saveData = FindLasting<SaveData>(world, Lasting::GAME_DATA);
     toggle = Object().GetComponentInChildren<Toggle>(true);
     if (Toggle* t = toggle.Get()) t->onValueChanged.AddListener(*this, [this](bool on) { ToggleSound(on); });
     playSound = true;

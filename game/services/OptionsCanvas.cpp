@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/services/OptionSlider.h"
 #include "game/services/OptionToggle.h"
@@ -47,9 +48,9 @@ void OptionsCanvas::SetUp() {
     for (OptionToggle* t : root.GetComponentsInChildren<OptionToggle>(true))
         toggles.emplace_back(t);
     World& world = GetEngine().GetWorld();
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
-    if (SceneObject* o = world.FindWithTag("GameData")) saveData = o->GetComponent<SaveData>();
-    if (SceneObject* o = world.FindWithTag("TransitionCanvas"))
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
+    saveData = FindLasting<SaveData>(world, Lasting::GAME_DATA);
+    if (SceneObject* o = FindLasting(world, Lasting::TRANSITION_CANVAS))
         transitionCanvas = o->GetComponent<TransitionCanvas>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 
 namespace vx {
@@ -105,13 +106,13 @@ void SoundManager::Awake() {
     World& world = engine.GetWorld();
     for (AudioSource* player : {menuSoundPlayer.Get(), musicPlayer.Get()})
         if (player) player->ignoreListenerPause = player->ignoreListenerVolume = true;
-    if (SceneObject* data = world.FindWithTag("GameData")) saveData = data->GetComponent<SaveData>();
+    saveData = FindLasting<SaveData>(world, Lasting::GAME_DATA);
     ListenToOptions();
     LoadVolumes();
 }
 
 void SoundManager::ListenToOptions() {
-    SceneObject* panel = GetEngine().GetWorld().FindWithTag("OptionsCanvas");
+    SceneObject* panel = FindLasting(GetEngine().GetWorld(), Lasting::OPTIONS_CANVAS);
     if (!panel) return;
     std::function<void()> reload = [self = Ref<SoundManager>(this)] {
         if (self) self->LoadVolumes();

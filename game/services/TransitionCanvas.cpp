@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TransitionDoors.h"
@@ -33,9 +34,9 @@ void TransitionCanvas::Awake() {
     Engine& engine = GetEngine();
     World& world = engine.GetWorld();
     if (SceneObject* icon = loadingIcon.Get()) loadingText = icon->GetComponentInChildren<Text>(true);
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
-    optionsCanvas = world.FindWithTag("OptionsCanvas");
-    if (SceneObject* o = world.FindWithTag("GameData")) saveData = o->GetComponent<SaveData>();
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
+    optionsCanvas = FindLasting(world, Lasting::OPTIONS_CANVAS);
+    saveData = FindLasting<SaveData>(world, Lasting::GAME_DATA);
 }
 
 void TransitionCanvas::Start() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/progress/LastingObjects.h"
 #include "game/services/SoundManager.h"
 
 namespace vx {
@@ -27,7 +28,7 @@ RectTransform* RectOf(const Ref<Image>& image) {
 } // namespace
 
 void TransitionDoors::Awake() {
-    if (SceneObject* o = GetEngine().GetWorld().FindWithTag("SoundManager"))
+    if (SceneObject* o = FindLasting(GetEngine().GetWorld(), Lasting::SOUND_MANAGER))
         soundManager = o->GetComponent<SoundManager>();
     if (RectTransform* top = RectOf(topDoor)) {
         doorX = top->AnchoredPosition().x;

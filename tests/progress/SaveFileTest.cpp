@@ -45,6 +45,20 @@ TEST(SaveFile, roundTrip_keepsRecordsAndOrder_forEveryListSize) {
     EXPECT_EQ(SaveFile::ListCapacity(5), 8);
 }
 
+// A list's array grows as a growing list does: none while empty, then 4, and
+// doubled each time it is full; checked on both sides of every doubling.
+TEST(SaveFile, listCapacity_startsAtFourAndDoublesWhenFull) {
+    struct Case {
+        std::size_t size;
+        std::int32_t capacity;
+    };
+    const Case cases[] = {{0, 0},    {1, 4},     {3, 4},     {4, 4},     {5, 8},     {8, 8},
+                          {9, 16},   {16, 16},   {17, 32},   {32, 32},   {33, 64},   {64, 64},
+                          {65, 128}, {128, 128}, {129, 256}, {138, 256}, {256, 256}, {257, 512}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SaveFile::ListCapacity(c.size), c.capacity) << "size " << c.size;
+}
+
 // Files written by other formatters for equivalent classes: other library and
 // list names, members in another order, extra members, objects written inline,
 // members without types, and lists that are null.

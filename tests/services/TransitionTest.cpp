@@ -248,5 +248,26 @@ TEST_F(TransitionTest, SparkColour_firstSetFlagInTheArraysOrderDecides) {
     }
 }
 
+// The shipped overlay follows the story's own flag names: the spark takes the
+// second colour once the save carries "SInfused".
+TEST_F(TransitionTest, SparkColour_shippedOverlay_followsTheStoryFlag) {
+    SceneObject* data = driver->GetWorld().CreateObject("GameData");
+    data->tag = "GameData";
+    SaveData* save = data->AddComponent<SaveData>();
+    MakeOverlay();
+    ASSERT_EQ(overlay->sparkFlags, (std::vector<std::string>{"VitalFlare", "SInfused"}));
+    ASSERT_EQ(overlay->sparkColors.size(), 2u);
+    Image* spark = overlay->loadingIcon->GetComponent<Image>();
+    const Color before = spark->GetColor();
+    save->flags = {"SInfused"};
+    overlay->UpdateSparkColor();
+    const Color shown = spark->GetColor();
+    const Color infused = overlay->sparkColors[1];
+    EXPECT_EQ(shown.r, infused.r);
+    EXPECT_EQ(shown.g, infused.g);
+    EXPECT_EQ(shown.b, infused.b);
+    EXPECT_FALSE(before.r == infused.r && before.g == infused.g && before.b == infused.b);
+}
+
 } // namespace
 } // namespace vx::test

@@ -1,4 +1,5 @@
 #include "game/level/controller/Level.h"
+#include "game/progress/LastingObjects.h"
 
 #include <algorithm>
 #include <any>
@@ -114,10 +115,10 @@ void Level::Awake() {
     CollectParts();
     World& world = Object().GetWorld();
     mainCamera = Camera::Main(world);
-    cameraAspect = mainCamera ? mainCamera->Aspect() : 1;
-    soundManager = world.FindWithTag("SoundManager");
-    transitionCanvas = world.FindWithTag("TransitionCanvas");
-    SceneObject* gameData = world.FindWithTag("GameData");
+    cameraAspect_ = mainCamera ? mainCamera->Aspect() : 1;
+    soundManager = FindLasting(world, Lasting::SOUND_MANAGER);
+    transitionCanvas = FindLasting(world, Lasting::TRANSITION_CANVAS);
+    SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     if (saveData) saveData->InitLevel(GetEngine().Scenes().ActiveSceneName());
     TempData* temp = Temp();
@@ -136,14 +137,14 @@ void Level::CollectParts() {
     if (tiles)
         for (Exit* e : tiles->Object().GetComponentsInChildren<Exit>())
             exits.emplace_back(e);
-    blueprintToggleIcons.clear();
+    blueprintToggleIcons_.clear();
     if (SceneObject* bar = blueprintToggles.Get())
         for (Animator* a : bar->GetComponentsInChildren<Animator>(true))
-            blueprintToggleIcons.emplace_back(a);
-    toolbarButtons.clear();
+            blueprintToggleIcons_.emplace_back(a);
+    toolbarButtons_.clear();
     if (SceneObject* bar = toolbar.Get())
         for (Button* b : bar->GetComponentsInChildren<Button>(true))
-            toolbarButtons.emplace_back(b);
+            toolbarButtons_.emplace_back(b);
     SceneObject* buttons = blueprintButtons.Get();
     discardButton = buttons ? buttons->FindChild("DiscardButton") : nullptr;
 }
@@ -158,7 +159,7 @@ void Level::Start() {
 }
 
 void Level::Update() {
-    if (mainCamera && mainCamera->Aspect() != cameraAspect) ResetAspect();
+    if (mainCamera && mainCamera->Aspect() != cameraAspect_) ResetAspect();
     if (outOfFocus) return;
     // Copied: a touch's message may change the scene under the loop.
     const std::vector<Touch> touches = GetEngine().GetInput().Touches();
@@ -181,7 +182,7 @@ bool Level::IsPointerOverUIObject(const Touch& touch) const {
 }
 
 void Level::ResetAspect() {
-    cameraAspect = mainCamera ? mainCamera->Aspect() : cameraAspect;
+    cameraAspect_ = mainCamera ? mainCamera->Aspect() : cameraAspect_;
     if (UpgradeMode()) {
         if (UpgradeToggleBar* bar = Toggles()) bar->ResetPositions();
     } else if (securityCommands == 0) {
@@ -223,10 +224,20 @@ void Level::SetupMusic() {
 
 // ---- Upgrades -------------------------------------------------------------
 
-int& Level::CountFor(int upgradeIndex) {
+const int* Level::UsesAt(int upgradeIndex) const {
     if (upgradeIndex >= 0 && upgradeIndex < static_cast<int>(upgradeCounts.size()))
-        return upgradeCounts[static_cast<std::size_t>(upgradeIndex)];
-    return specialUpgradeCount;
+        return &upgradeCounts[static_cast<std::size_t>(upgradeIndex)];
+    if (upgradeIndex >= 0 && upgradeIndex == specialUpgradeIndex) return &specialUpgradeCount;
+    return nullptr;
+}
+
+int Level::UsesLeft(int upgradeIndex) const {
+    const int* uses = UsesAt(upgradeIndex);
+    return uses ? *uses : 0;
+}
+
+void Level::SpendUse(int upgradeIndex) {
+    if (int* uses = const_cast<int*>(UsesAt(upgradeIndex)); uses && *uses > 0) --*uses;
 }
 
 TemplateRef Level::BlueprintSelected() const {
@@ -234,9 +245,7 @@ TemplateRef Level::BlueprintSelected() const {
     UpgradeToggleBar* bar = Toggles();
     const int i = bar ? bar->BlueprintSelected() : -1;
     if (i < 0) return nullptr;
-    const int count = i < static_cast<int>(upgradeCounts.size()) ? upgradeCounts[static_cast<std::size_t>(i)]
-                                                                 : specialUpgradeCount;
-    if (count > 0 && i < static_cast<int>(upgradeObjects.size()))
+    if (UsesLeft(i) > 0 && i < static_cast<int>(upgradeObjects.size()))
         return upgradeObjects[static_cast<std::size_t>(i)];
     return nullptr;
 }
@@ -246,10 +255,7 @@ void Level::DoUpgrade() {
     UpgradeToggleBar* bar = Toggles();
     const int i = bar ? bar->BlueprintSelected() : -1;
     // With no toggle on at this moment nothing is spent: -1 names no count.
-    if (i >= 0) {
-        int& count = CountFor(i);
-        if (count > 0) --count;
-    }
+    SpendUse(i);
     if (bar) bar->Refresh();
 }
 
@@ -264,8 +270,7 @@ void Level::DoMonoSpawn(int blueprintIndex) {
     if (!DeployMode() || !generator) return;
     // An index without a template releases nothing and spends nothing.
     if (blueprintIndex < 0 || blueprintIndex >= static_cast<int>(upgradeObjects.size())) return;
-    int& count = CountFor(blueprintIndex);
-    if (count > 0) --count;
+    SpendUse(blueprintIndex);
     if (UpgradeButtonBar* b = Buttons()) {
         b->Refresh();
         b->Disable(true);

@@ -30,6 +30,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/world/Tilemap.h"
+#include "game/level/blueprints/UpgradeKinds.h"
 #include "game/level/grid/CellIndex.h"
 #include "game/progress/DialogueCodec.h"
 #include "game/progress/Test.h"
@@ -73,7 +74,7 @@ public:
     std::vector<TemplateRef> upgradeObjects; // by upgrade index
     TemplateRef securityBlueprintObject;
     std::vector<int> upgradeCounts; // remaining uses by upgrade index
-    int specialUpgradeIndex = 6;
+    int specialUpgradeIndex = UpgradeKinds::PlainCount(); // the first special kind
     int specialUpgradeCount = 0;
     bool monoSpark = false;
     int securityCommands = 0;
@@ -94,16 +95,11 @@ public:
     Ref<SceneObject> transitionCanvas;          // tagged "TransitionCanvas"
     Ref<SaveData> saveData;                     // on the object tagged "GameData", with TempData and TestData
     Ref<Camera> mainCamera;
-    std::vector<Ref<Exit>> exits;                    // every exit below tiles
-    std::vector<Ref<Animator>> blueprintToggleIcons; // below blueprintToggles
-    std::vector<Ref<Button>> toolbarButtons;         // below toolbar
-    Ref<SceneObject> discardButton;                  // the object "DiscardButton" below blueprintButtons
+    std::vector<Ref<Exit>> exits;   // every exit below tiles
+    Ref<SceneObject> discardButton; // the object "DiscardButton" below blueprintButtons
 
     // Runtime.
-    float cameraAspect = 0;
-    float timeScale = 1;
     std::string musicTrack; // clip name of the level's music
-    float musicTime = 0;
     bool outOfFocus = false;
 
     // Lifecycle.
@@ -123,6 +119,9 @@ public:
     /// Spends one use of the selected upgrade.
     void DoUpgrade();
     int UpgradesRemaining() const;
+    /// Uses left of the upgrade at that index: its count, or the special count at the
+    /// special index; 0 for any other index (-1, past the table).
+    int UsesLeft(int upgradeIndex) const;
     /// Deploy mode: spends one use of that upgrade and has the generator release it.
     void DoMonoSpawn(int blueprintIndex);
     void ReturnSpark();
@@ -177,8 +176,18 @@ private:
     void CollectParts();
     void SetCanvasGroupsInteractable(bool interactable);
     void SetToggleIconsUnscaled(bool unscaled);
-    int& CountFor(int upgradeIndex);
+    /// The count UsesLeft reads; nullptr where it reads 0.
+    const int* UsesAt(int upgradeIndex) const;
+    /// One use less of that upgrade, unless none are left.
+    void SpendUse(int upgradeIndex);
 
+    // Set on creation, for the level's own use.
+    std::vector<Ref<Animator>> blueprintToggleIcons_; // below blueprintToggles
+    std::vector<Ref<Button>> toolbarButtons_;         // below toolbar
+    // Runtime.
+    float cameraAspect_ = 0;
+    float timeScale_ = 1;   // the time scale to restore when focus returns
+    float musicTime_ = 0;   // where the music was when focus was lost
     CellIndex cells_;
 };
 

@@ -88,27 +88,27 @@ void Level::LoseFocus() {
     if (UpgradeMode()) SetToggleIconsUnscaled(false);
     if (LevelSounds* sounds = Sounds()) {
         sounds->SetSoundVolume(sounds->SoundVolume());
-        musicTime = sounds->MusicTime();
+        musicTime_ = sounds->MusicTime();
         sounds->PlayMusic("musMenu");
         if (sounds->MenuSoundLooping()) sounds->StopMenuSound();
         sounds->SetAudioPaused(true);
     }
     Time& time = GetEngine().GetTime();
-    timeScale = std::clamp(time.TimeScale(), 0.0f, 1.0f);
+    timeScale_ = std::clamp(time.TimeScale(), 0.0f, 1.0f);
     time.SetTimeScale(0);
     time.SetFixedDeltaTime(0);
 }
 
 void Level::RegainFocus() {
     Time& time = GetEngine().GetTime();
-    time.SetTimeScale(timeScale);
-    time.SetFixedDeltaTime(timeScale * Time::DEFAULT_STEP);
+    time.SetTimeScale(timeScale_);
+    time.SetFixedDeltaTime(timeScale_ * Time::DEFAULT_STEP);
     if (LevelSounds* sounds = Sounds()) {
-        sounds->PlayMusic(musicTrack, musicTime);
-        if (timeScale > 0) sounds->SetAudioPaused(false);
+        sounds->PlayMusic(musicTrack, musicTime_);
+        if (timeScale_ > 0) sounds->SetAudioPaused(false);
     }
     if (UpgradeMode()) SetToggleIconsUnscaled(true);
-    for (const Ref<Button>& ref : toolbarButtons)
+    for (const Ref<Button>& ref : toolbarButtons_)
         if (Button* b = ref.Get()) {
             b->SetEnabled(false);
             b->SetEnabled(true);
@@ -123,7 +123,7 @@ void Level::SetCanvasGroupsInteractable(bool interactable) {
 }
 
 void Level::SetToggleIconsUnscaled(bool unscaled) {
-    for (const Ref<Animator>& icon : blueprintToggleIcons)
+    for (const Ref<Animator>& icon : blueprintToggleIcons_)
         if (Animator* a = icon.Get()) a->SetUnscaledTime(unscaled);
 }
 

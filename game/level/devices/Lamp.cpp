@@ -1,4 +1,5 @@
 #include "game/level/devices/Lamp.h"
+#include "game/progress/LastingObjects.h"
 
 #include "engine/core/Engine.h"
 #include "engine/world/SpriteRenderer.h"
@@ -17,10 +18,10 @@ void Lamp::Describe(TypeBuilder<Lamp>& t) {
 
 void Lamp::Start() {
     World& world = GetEngine().GetWorld();
-    saveData = world.FindWithTag("GameData");
+    saveData = FindLasting(world, Lasting::GAME_DATA);
     const Level* level = Object().GetComponentInParent<Level>(true);
     highFlicker = level && level->test && level->test->zone == "Unstable";
-    if (SceneObject* panel = world.FindWithTag("OptionsCanvas"))
+    if (SceneObject* panel = FindLasting(world, Lasting::OPTIONS_CANVAS))
         for (OptionsListeners* listeners : panel->GetComponents<OptionsListeners>())
             listeners->AddListener([lamp = Ref<Lamp>(this)] {
                 if (lamp) lamp->CheckOptions();

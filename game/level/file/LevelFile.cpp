@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/level/blueprints/UpgradeKinds.h"
 #include "game/level/file/LevelFileReader.h"
 
 namespace vx {
@@ -28,23 +29,6 @@ const std::vector<std::string> TOP_FIELDS = {"kind",
                                              "objects",
                                              "legend"};
 } // namespace
-
-const std::vector<std::string>& LevelFile::UpgradeKinds() {
-    static const std::vector<std::string> kinds = {"bridge",    "explosive", "hover",     "light",
-                                                   "magnetic",  "turbo",     "unstable1", "unstable2",
-                                                   "unstable3", "unstable4"};
-    return kinds;
-}
-
-const std::vector<std::string>& LevelFile::UpgradeTemplates() {
-    static const std::vector<std::string> templates = {
-        "prefabs/level/BridgeBlueprint",    "prefabs/level/ExplosiveBlueprint",
-        "prefabs/level/HoverBlueprint",     "prefabs/level/LightBlueprint",
-        "prefabs/level/MagneticBlueprint",  "prefabs/level/TurboBlueprint",
-        "prefabs/level/Unstable1Blueprint", "prefabs/level/Unstable2Blueprint",
-        "prefabs/level/Unstable3Blueprint", "prefabs/level/Unstable4Blueprint"};
-    return templates;
-}
 
 std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file,
                                          std::vector<std::string>& errors) {
@@ -126,45 +110,43 @@ void LevelFile::Reader::ReadControls() {
 }
 
 void LevelFile::Reader::ReadUpgrades() {
-    const auto& kinds = UpgradeKinds();
-    std::vector<int> counts(6, 0);
+    std::vector<int> counts(static_cast<std::size_t>(UpgradeKinds::PlainCount()), 0);
     if (const Json* u = Get("upgrades")) {
         if (!u->is_object()) return Error("upgrades", "expected an object of counts by kind");
         for (auto it = u->begin(); it != u->end(); ++it) {
-            auto k = std::find(kinds.begin(), kinds.begin() + 6, it.key());
-            if (k == kinds.begin() + 6)
-                Error("upgrades." + it.key(),
-                      "unknown kind (bridge, explosive, hover, light, magnetic or turbo; "
-                      "an unstable kind goes in \"special\")");
+            const std::optional<int> index = UpgradeKinds::Find(it.key(), false);
+            if (!index)
+                Error("upgrades." + it.key(), "unknown kind (" + UpgradeKinds::Names(false) + "; " +
+                                                  UpgradeKinds::Names(true) + " go in \"special\")");
             else if (const auto n = JsonInteger<int>(*it); !n || *n < 0)
                 Error("upgrades." + it.key(), "expected a count of 0 or more, found " + it->dump());
             else
-                counts[static_cast<std::size_t>(k - kinds.begin())] = *n;
+                counts[static_cast<std::size_t>(*index)] = *n;
         }
     }
     out.levelFields_["upgradeCounts"] = counts;
-    out.levelFields_["upgradeObjects"] = UpgradeTemplates();
+    Json templates = Json::array();
+    for (const UpgradeKind& kind : UpgradeKinds::All())
+        templates.push_back(std::string(kind.templ));
+    out.levelFields_["upgradeObjects"] = templates;
     if (const Json* s = Get("special")) ReadSpecial(*s);
 }
 
 void LevelFile::Reader::ReadSpecial(const Json& s) {
-    if (!s.is_object())
-        return Error("special", "expected {\"kind\": \"unstable1\" to \"unstable4\", \"count\": n}");
+    const std::string kinds = UpgradeKinds::Names(true, "\"");
+    if (!s.is_object()) return Error("special", "expected {\"kind\": " + kinds + ", \"count\": n}");
     for (auto it = s.begin(); it != s.end(); ++it)
         if (it.key() != "kind" && it.key() != "count") Error("special." + it.key(), "unknown field");
-    const auto& kinds = UpgradeKinds();
     auto kind = s.find("kind");
-    auto k = kinds.end();
-    if (kind != s.end() && kind->is_string())
-        k = std::find(kinds.begin() + 6, kinds.end(), kind->get<std::string>());
-    if (k == kinds.end())
-        return Error("special.kind", "expected \"unstable1\", \"unstable2\", \"unstable3\" or \"unstable4\"");
+    std::optional<int> index;
+    if (kind != s.end() && kind->is_string()) index = UpgradeKinds::Find(kind->get<std::string>(), true);
+    if (!index) return Error("special.kind", "expected " + kinds);
     auto count = s.find("count");
     const auto n = count == s.end() ? std::nullopt : JsonInteger<int>(*count);
     if (!n || *n < 0)
         return Error("special.count", "expected a count of 0 or more" +
                                           (count == s.end() ? std::string() : ", found " + count->dump()));
-    out.levelFields_["specialUpgradeIndex"] = static_cast<int>(k - kinds.begin());
+    out.levelFields_["specialUpgradeIndex"] = *index;
     out.levelFields_["specialUpgradeCount"] = *count;
 }
 

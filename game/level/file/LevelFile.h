@@ -8,8 +8,8 @@
 //     "maxBlueprints": 8, "blueprintDelay": 1.5, "firstBlueprintDelay": 2.5,
 //     "fastForwardMult": 4, "winFailDelay": 0.5, "testCharacter": "Z",
 //     "flagOnWin": "", "underwater": false,
-//     "upgrades": { "bridge": 2, "explosive": 1 },   // by kind: bridge explosive hover light magnetic turbo
-//     "special": { "kind": "unstable2", "count": 2 },  // unstable1..unstable4 = upgrade index 6..9
+//     "upgrades": { "bridge": 2, "explosive": 1 },   // by plain kind (UpgradeKinds.h)
+//     "special": { "kind": "unstable2", "count": 2 },  // one special kind (UpgradeKinds.h)
 //     "help": [ { "expression": "HAPPY", "text": "..." } ],  "win": [ ... ],
 //     "tiles":   [ "#########", "#G     E#", "#########" ],  // top row first; bottom row is y = 0
 //     "terrain": [ "         ", "   ~~~   ", "         " ],  // same size as "tiles"
@@ -52,10 +52,6 @@ public:
     static constexpr const char* TEMPLATE_SCENE = "levels/template/LevelScene.json";
     /// The largest map a level may have, in cells (the shipped levels stay below 20 × 10).
     static constexpr int MAX_COLUMNS = 256, MAX_ROWS = 256;
-    /// Upgrade index → kind name; 6..9 are the special kinds.
-    static const std::vector<std::string>& UpgradeKinds();
-    /// Upgrade index → the kind's template, for the kinds that have one.
-    static const std::vector<std::string>& UpgradeTemplates();
 
     /// Reads and checks a parsed level file; nothing (and `errors` filled) when it is wrong.
     static std::optional<LevelFile> Read(const Json& doc, const std::string& file,

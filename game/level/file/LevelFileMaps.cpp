@@ -5,6 +5,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "game/level/file/LevelFileReader.h"
+#include "game/level/grid/Directions.h"
 
 namespace vx {
 
@@ -23,7 +24,7 @@ std::vector<LevelSymbol> TileSymbols() {
             {'-', "tiles/Platform"},
             {'u', "tiles/Unblockable"},
             {'G', GENERATOR, true},
-            {'g', GENERATOR, true, {{"", {{"Generator", {{"blueprintFacing", "LEFT"}}}}}}},
+            {'g', GENERATOR, true, {{"", {{"Generator", {{"blueprintFacing", LEFT}}}}}}},
             {'E', "prefabs/level/Exit", true},
             {'L', "prefabs/level/Elevator", true},
             {'o', "prefabs/level/BubbleSpawn", true},

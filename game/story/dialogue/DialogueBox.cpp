@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Sprite.h"
+#include "game/progress/Characters.h"
+#include "game/progress/LastingObjects.h"
 #include "game/story/panels/MenuSounds.h"
 
 namespace vx {
@@ -35,7 +37,7 @@ void DialogueBox::Describe(TypeBuilder<DialogueBox>& t) {
 }
 
 void DialogueBox::Awake() {
-    soundManager = Object().GetWorld().FindWithTag("SoundManager");
+    soundManager = FindLasting(Object().GetWorld(), Lasting::SOUND_MANAGER);
     for (const Ref<Button>* b : {&leftButton, &middleButton, &rightButton})
         if (Button* button = b->Get()) button->Object().SetActive(false);
 }
@@ -53,15 +55,15 @@ void DialogueBox::SetupText(const std::string& character, const Dialogue& dialog
         portrait->SetColor({1, 1, 1, 1});
         const int expression = dialogue.expression;
         std::shared_ptr<const Sprite> face;
-        if (character == "Z") {
+        if (character == Characters::Z) {
             face = FaceAt(zFaces, expression);
-        } else if (character == "X") {
+        } else if (character == Characters::X) {
             face = FaceAt(xFaces, expression);
-        } else if (character == "Q") {
+        } else if (character == Characters::Q) {
             face = FaceAt(qFaces, expression);
-        } else if (character == "Z!") {
+        } else if (character == Characters::Z_SPARKED) {
             face = FaceAt(zSparkedFaces, std::clamp(expression, 0, 2));
-        } else if (character == "S") {
+        } else if (character == Characters::S) {
             face = FaceAt(sFaces, GetEngine().GetRandom().Range(0, static_cast<int>(sFaces.size())));
             portrait->SetColor(sFaceColor);
         }

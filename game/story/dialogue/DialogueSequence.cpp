@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "game/progress/LastingObjects.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/panels/MenuSounds.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<DialogueSequence> DialogueSequence::Create(DialogueBox& box, std
     s->continueText = ellipsisContinues ? "..." : "OK";
     if (s->dialogues.empty()) return s;
 
-    const Ref<SceneObject> soundManager = box.Object().GetWorld().FindWithTag("SoundManager");
+    const Ref<SceneObject> soundManager = FindLasting(box.Object().GetWorld(), Lasting::SOUND_MANAGER);
     if (MenuSounds* sounds = FindMenuSounds(soundManager)) sounds->SetAudioPaused(true);
     Time& time = box.GetEngine().GetTime();
     time.SetTimeScale(0);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/progress/LastingObjects.h"
 #include "game/story/panels/MenuSounds.h"
 
 namespace vx {
@@ -16,7 +17,7 @@ void PopupMenu::Describe(TypeBuilder<PopupMenu>& t) {
 }
 
 void PopupMenu::Start() {
-    soundManager = Object().GetWorld().FindWithTag("SoundManager");
+    soundManager = FindLasting(Object().GetWorld(), Lasting::SOUND_MANAGER);
     if (Button* close = closeButton.Get()) close->onClick.AddListener(*this, [this] { ClosePopupMenu(); });
 }
 

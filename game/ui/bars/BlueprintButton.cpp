@@ -74,11 +74,7 @@ void BlueprintButton::SetPosition() {
 
 int BlueprintButton::Count() const {
     const Level* l = level.Get();
-    if (!l) return 0;
-    const auto& counts = l->upgradeCounts;
-    return blueprintIndex >= 0 && blueprintIndex < static_cast<int>(counts.size())
-               ? counts[static_cast<std::size_t>(blueprintIndex)]
-               : 0;
+    return l ? l->UsesLeft(blueprintIndex) : 0;
 }
 
 int BlueprintButton::SetCount() {

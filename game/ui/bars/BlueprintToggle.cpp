@@ -81,11 +81,7 @@ void BlueprintToggle::SetPosition() {
 int BlueprintToggle::Count() const {
     const Level* l = level.Get();
     if (!l) return 0;
-    if (specialUpgrade) return l->specialUpgradeCount;
-    const auto& counts = l->upgradeCounts;
-    return upgradeIndex >= 0 && upgradeIndex < static_cast<int>(counts.size())
-               ? counts[static_cast<std::size_t>(upgradeIndex)]
-               : 0;
+    return l->UsesLeft(specialUpgrade ? l->specialUpgradeIndex : upgradeIndex);
 }
 
 int BlueprintToggle::SetCount() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/progress/LastingObjects.h"
 #include "game/services/OptionsCanvas.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TransitionCanvas.h"
@@ -20,10 +21,10 @@ void CancelButton::Describe(TypeBuilder<CancelButton>& t) {
 void CancelButton::Awake() {
     menuCanvas = Object().GetComponentInParent<MenuCanvas>(true);
     World& world = Object().GetWorld();
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
-    if (SceneObject* o = world.FindWithTag("TransitionCanvas"))
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
+    if (SceneObject* o = FindLasting(world, Lasting::TRANSITION_CANVAS))
         transitionCanvas = o->GetComponent<TransitionCanvas>();
-    if (SceneObject* o = world.FindWithTag("OptionsCanvas")) optionsCanvas = o->GetComponent<OptionsCanvas>();
+    optionsCanvas = FindLasting<OptionsCanvas>(world, Lasting::OPTIONS_CANVAS);
 }
 
 void CancelButton::Start() {

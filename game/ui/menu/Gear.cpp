@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/progress/LastingObjects.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/menu/GearButton.h"
 
@@ -31,7 +32,7 @@ double Fraction(double t, float seconds) {
 } // namespace
 
 void Gear::Awake() {
-    if (SceneObject* o = Object().GetWorld().FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
+    soundManager = FindLasting<SoundManager>(Object().GetWorld(), Lasting::SOUND_MANAGER);
     rectTransform = GetComponent<RectTransform>();
     if (rectTransform) startX = rectTransform->AnchoredPosition().x;
     ResetPosition();

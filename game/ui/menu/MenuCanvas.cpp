@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/controller/Level.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/menu/ExitTestButton.h"
@@ -28,8 +29,8 @@ void MenuCanvas::Describe(TypeBuilder<MenuCanvas>& t) {
 void MenuCanvas::Awake() {
     if (!openOnStart) Object().SetActive(false);
     World& world = Object().GetWorld();
-    if (SceneObject* o = world.FindWithTag("GameData")) saveData = o->GetComponent<SaveData>();
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
+    saveData = FindLasting<SaveData>(world, Lasting::GAME_DATA);
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
     level = Object().GetComponentInParent<Level>(true);
     gear = Object().GetComponentInChildren<Gear>(true);
     if (!failResetButton)

@@ -1,6 +1,7 @@
 #include "game/ui/menu/TestOptionsButton.h"
 
 #include "engine/core/World.h"
+#include "game/progress/LastingObjects.h"
 #include "game/services/OptionsCanvas.h"
 #include "game/services/SoundManager.h"
 
@@ -11,8 +12,8 @@ VX_REGISTER_COMPONENT(TestOptionsButton)
 void TestOptionsButton::Start() {
     GearButton::Start();
     World& world = Object().GetWorld();
-    if (SceneObject* o = world.FindWithTag("OptionsCanvas")) optionsCanvas = o->GetComponent<OptionsCanvas>();
-    if (SceneObject* o = world.FindWithTag("SoundManager")) soundManager = o->GetComponent<SoundManager>();
+    optionsCanvas = FindLasting<OptionsCanvas>(world, Lasting::OPTIONS_CANVAS);
+    soundManager = FindLasting<SoundManager>(world, Lasting::SOUND_MANAGER);
 }
 
 void TestOptionsButton::Rotated() {

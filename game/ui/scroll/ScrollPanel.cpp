@@ -9,6 +9,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/level/controller/Level.h"
 #include "game/level/interfaces/OptionsListeners.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/TempData.h"
 
@@ -36,7 +37,7 @@ void ScrollPanel::Describe(TypeBuilder<ScrollPanel>& t) {
 
 void ScrollPanel::Awake() {
     World& world = Object().GetWorld();
-    SceneObject* gameData = world.FindWithTag("GameData");
+    SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     mainCamera = Camera::Main(world);
     level = Object().GetComponentInParent<Level>(true);
@@ -87,7 +88,7 @@ void ScrollPanel::SizeToLevel() {
 void ScrollPanel::Start() {
     EnsureLevelBounds();
     ColourBackground();
-    if (SceneObject* panel = Object().GetWorld().FindWithTag("OptionsCanvas"))
+    if (SceneObject* panel = FindLasting(Object().GetWorld(), Lasting::OPTIONS_CANVAS))
         for (OptionsListeners* listeners : panel->GetComponents<OptionsListeners>())
             listeners->AddListener([self = Ref<ScrollPanel>(this)] {
                 if (self) self->CheckOptions();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/level/controller/Level.h"
+#include "game/progress/Characters.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/dialogue/DialogueSequence.h"
 #include "game/story/panels/MenuSounds.h"
@@ -29,20 +30,20 @@ void HelpButton::Start() {
 }
 
 Dialogue HelpButton::PromptLine(const std::string& character, int specialUpgrades) {
-    if (character == "Z")
+    if (character == Characters::Z)
         return {"Stuck? That's what this button is for: press it any time and I'll give you a hint. "
                 "Would you like one now?",
                 Dialogue::HAPPY};
-    if (character == "X" && specialUpgrades <= 0)
+    if (character == Characters::X && specialUpgrades <= 0)
         return {"You're asking for a hint on this test. Shall I give you one?", Dialogue::DEFAULT};
-    if (character == "X")
+    if (character == Characters::X)
         return {"There's no hint for this test. I can explain how the experimental blueprint works, "
                 "though. Do you want that?",
                 Dialogue::DEFAULT};
-    if (character == "Q")
+    if (character == Characters::Q)
         return {"Oh! Um. I could... give you a hint? If you want one. You don't have to.", Dialogue::AWKWARD};
-    if (character == "S") return {"<color=red>HINT? YOU WANT HINT?</color>", Dialogue::DEFAULT};
-    if (character == "Z!") return {"Need a hint?", Dialogue::DEFAULT};
+    if (character == Characters::S) return {"<color=red>HINT? YOU WANT HINT?</color>", Dialogue::DEFAULT};
+    if (character == Characters::Z_SPARKED) return {"Need a hint?", Dialogue::DEFAULT};
     return {"Would you like a hint?", Dialogue::DEFAULT};
 }
 

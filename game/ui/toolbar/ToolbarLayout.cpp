@@ -8,6 +8,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/world/Sprite.h"
 #include "game/level/interfaces/OptionsListeners.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/ui/toolbar/ToolbarButton.h"
 #include "game/ui/toolbar/ToolbarEndButton.h"
@@ -37,7 +38,7 @@ void ToolbarLayout::Describe(TypeBuilder<ToolbarLayout>& t) {
 }
 
 void ToolbarLayout::Awake() {
-    SceneObject* gameData = Object().GetWorld().FindWithTag("GameData");
+    SceneObject* gameData = FindLasting(Object().GetWorld(), Lasting::GAME_DATA);
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     rect = GetComponent<RectTransform>();
     layoutGroup = GetComponent<LayoutGroup>();
@@ -50,7 +51,7 @@ void ToolbarLayout::Awake() {
 
 void ToolbarLayout::Start() {
     Resize();
-    SceneObject* panel = Object().GetWorld().FindWithTag("OptionsCanvas");
+    SceneObject* panel = FindLasting(Object().GetWorld(), Lasting::OPTIONS_CANVAS);
     if (OptionsListeners* options = panel ? panel->GetComponent<OptionsListeners>() : nullptr) {
         // The panel may outlive this scene: the callback holds a reference, not the object.
         Ref<ToolbarLayout> self(this);

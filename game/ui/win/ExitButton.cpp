@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/level/controller/Level.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/story/panels/MenuSounds.h"
 
@@ -17,7 +18,7 @@ void ExitButton::Describe(TypeBuilder<ExitButton>& t) {
 void ExitButton::Start() {
     button = GetComponent<Button>();
     World& world = Object().GetWorld();
-    SceneObject* gameData = world.FindWithTag("GameData");
+    SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     const SaveData* save = gameData ? gameData->GetComponent<SaveData>() : nullptr;
     if (save && save->CheckFlag(TRAINING_FLAG) && button) {
         button->onClick.AddListener(*this, [this] { Clicked(); });
@@ -29,7 +30,7 @@ void ExitButton::Start() {
 }
 
 void ExitButton::Clicked() {
-    if (MenuSounds* sounds = FindMenuSounds(Object().GetWorld().FindWithTag("SoundManager")))
+    if (MenuSounds* sounds = FindMenuSounds(FindLasting(Object().GetWorld(), Lasting::SOUND_MANAGER)))
         sounds->PlayMenuSound("menuCancel");
     if (Level* level = Object().GetComponentInParent<Level>(true)) level->TestExit();
 }

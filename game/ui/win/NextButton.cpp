@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/level/controller/Level.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/TempData.h"
 #include "game/progress/TestData.h"
 #include "game/story/panels/MenuSounds.h"
@@ -18,7 +19,7 @@ void NextButton::Describe(TypeBuilder<NextButton>& t) {
 void NextButton::Awake() {
     button = GetComponent<Button>();
     World& world = Object().GetWorld();
-    SceneObject* gameData = world.FindWithTag("GameData");
+    SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     const TempData* temp = gameData ? gameData->GetComponent<TempData>() : nullptr;
     const TestData* tests = gameData ? gameData->GetComponent<TestData>() : nullptr;
     const Test* test = temp ? temp->currentTest : nullptr;
@@ -34,7 +35,7 @@ void NextButton::Awake() {
 }
 
 void NextButton::Clicked() {
-    if (MenuSounds* sounds = FindMenuSounds(Object().GetWorld().FindWithTag("SoundManager")))
+    if (MenuSounds* sounds = FindMenuSounds(FindLasting(Object().GetWorld(), Lasting::SOUND_MANAGER)))
         sounds->PlayMenuSound("menuSelect");
     if (Level* level = Object().GetComponentInParent<Level>(true)) level->TestNext();
 }

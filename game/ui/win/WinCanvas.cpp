@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/level/controller/Level.h"
 #include "game/level/interfaces/LevelSounds.h"
+#include "game/progress/Characters.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/TempData.h"
 #include "game/progress/UnlockData.h"
@@ -69,7 +71,7 @@ MenuSounds* WinCanvas::Menu() const {
     return FindMenuSounds(soundManager);
 }
 TransitionCanvas* WinCanvas::Transition() const {
-    SceneObject* o = GetEngine().GetWorld().FindWithTag("TransitionCanvas");
+    SceneObject* o = FindLasting(GetEngine().GetWorld(), Lasting::TRANSITION_CANVAS);
     return o ? o->GetComponent<TransitionCanvas>() : nullptr;
 }
 TrustMeter* WinCanvas::Meter() const {
@@ -94,8 +96,8 @@ void WinCanvas::SetFlag(const std::string& flag) {
 void WinCanvas::Awake() {
     World& world = Object().GetWorld();
     if (SceneObject* panel = winPanel.Get()) level = panel->GetComponentInParent<Level>(true);
-    soundManager = world.FindWithTag("SoundManager");
-    if (SceneObject* gameData = world.FindWithTag("GameData")) {
+    soundManager = FindLasting(world, Lasting::SOUND_MANAGER);
+    if (SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA)) {
         tempData = gameData->GetComponent<TempData>();
         saveData = gameData->GetComponent<SaveData>();
         unlockData = gameData->GetComponent<UnlockData>();
@@ -198,7 +200,7 @@ void WinCanvas::ShowWinDialogue() {
 
     std::vector<Dialogue> lines = WinDialogues();
     if (box && !lines.empty()) {
-        const std::string character = level ? level->testCharacter : std::string("Z");
+        const std::string character = level ? level->testCharacter : std::string(Characters::Z);
         DialogueSequence::Create(*box, character, std::move(lines), [this] { NextUnlock(); },
                                  unlocks.empty() ? "menuClose" : "");
         box->OpenMenu();

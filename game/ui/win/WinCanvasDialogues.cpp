@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/level/controller/Level.h"
+#include "game/progress/Characters.h"
 #include "game/progress/TempData.h"
 #include "game/ui/win/WinCanvas.h"
 
@@ -39,7 +40,7 @@ void Add(std::vector<Group>& pool, Group group) {
 std::vector<Dialogue> WinCanvas::WinDialogues() {
     if (level && !level->winMessage.empty()) return level->winMessage;
 
-    const std::string character = level ? level->testCharacter : std::string("Z");
+    const std::string character = level ? level->testCharacter : std::string(Characters::Z);
     const bool hardEnough = test && test->difficulty != "Easy";
     auto trust = [this](const char* who) { return tempData ? tempData->Trust(who) : 0.0f; };
     std::vector<Group> pool;
@@ -50,10 +51,10 @@ std::vector<Dialogue> WinCanvas::WinDialogues() {
         return pool[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, n))];
     };
 
-    if (character == "Z") {
+    if (character == Characters::Z) {
         Add(pool, Line(zWinLine, Dialogue::HAPPY));
-    } else if (character == "X") {
-        if (trust("X") > HARD_TRUST && hardEnough) {
+    } else if (character == Characters::X) {
+        if (trust(Characters::X) > HARD_TRUST && hardEnough) {
             Group ingenious = Lines(xIngeniousLines, {Dialogue::DEFAULT, Dialogue::THOUGHTFUL});
             if (!Flag("XCommentIngenious")) {
                 SetFlag("XCommentIngenious");
@@ -67,7 +68,7 @@ std::vector<Dialogue> WinCanvas::WinDialogues() {
             Add(pool, Line(text, Dialogue::HAPPY));
         if (Flag("XExperimentAsked") && !Flag("ZExperimentAgreed"))
             Add(pool, Lines(xExperimentLines, {Dialogue::DEFAULT, Dialogue::HAPPY}));
-    } else if (character == "Q") {
+    } else if (character == Characters::Q) {
         if (Flag("ZSparked")) {
             Group noticed = Lines(qZSparkedLines, {Dialogue::THOUGHTFUL, Dialogue::DEFAULT});
             if (!Flag("QNoticeZSparked")) {
@@ -78,7 +79,7 @@ std::vector<Dialogue> WinCanvas::WinDialogues() {
             }
             Add(pool, std::move(noticed));
         }
-        if (trust("Q") > HARD_TRUST && hardEnough) {
+        if (trust(Characters::Q) > HARD_TRUST && hardEnough) {
             if (!Flag("QCommentIngenious")) {
                 Add(pool, Lines(qIngeniousLines, {Dialogue::HAPPY, Dialogue::THOUGHTFUL, Dialogue::AWKWARD}));
                 SetFlag("QCommentIngenious");
@@ -88,9 +89,9 @@ std::vector<Dialogue> WinCanvas::WinDialogues() {
         }
         for (const std::string& text : qWinLines)
             Add(pool, Line(text, Dialogue::HAPPY));
-    } else if (character == "Z!") {
+    } else if (character == Characters::Z_SPARKED) {
         Add(pool, Line(zSparkedWinLine, Dialogue::DEFAULT));
-    } else if (character == "S") {
+    } else if (character == Characters::S) {
         if (!sWinLine.empty()) Add(pool, Line("<color=red>" + sWinLine + "</color>", Dialogue::DEFAULT));
     } else {
         Add(pool, Line(otherWinLine, Dialogue::DEFAULT));

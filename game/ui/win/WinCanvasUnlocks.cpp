@@ -2,6 +2,7 @@
 // where "Go now" leads and which story flag the message sets. The texts are
 // scene data, except the two question notices, which name the new question.
 
+#include "game/progress/Characters.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/ui/win/WinCanvas.h"
 
@@ -22,47 +23,47 @@ struct Message {
 
 void WinCanvas::SetupUnlockDialogue(const Unlockable& unlock) {
     constexpr int DEFAULT = Dialogue::DEFAULT, HAPPY = Dialogue::HAPPY, AWKWARD = Dialogue::AWKWARD;
-    const bool byX = unlock.character == "X";
+    const bool byX = unlock.character == Characters::X;
     Message m;
     switch (unlock.type) {
     case Unlockable::MODE:
-        m = {"X", DEFAULT, modeUnlockLine, unlock.scene, ""};
+        m = {Characters::X, DEFAULT, modeUnlockLine, unlock.scene, ""};
         break;
     case Unlockable::ZONE:
         if (byX)
-            m = {"X", HAPPY, xZoneUnlockLine, unlock.scene, ""};
+            m = {Characters::X, HAPPY, xZoneUnlockLine, unlock.scene, ""};
         else if (!Flag("QTests1stEnter"))
-            m = {"X", DEFAULT, qTestsReminderLine, qTestsScene, ""};
+            m = {Characters::X, DEFAULT, qTestsReminderLine, qTestsScene, ""};
         else
-            m = {"Q", DEFAULT, qZoneUnlockLine, unlock.scene, ""};
+            m = {Characters::Q, DEFAULT, qZoneUnlockLine, unlock.scene, ""};
         break;
     case Unlockable::DIFFICULTY:
         if (byX && !unlock.trustUnlock)
-            m = {"X", HAPPY, xDifficultyUnlockLine, unlock.scene, ""};
+            m = {Characters::X, HAPPY, xDifficultyUnlockLine, unlock.scene, ""};
         else if (byX && Flag("XTestsSecret1stEnter"))
-            m = {"X", HAPPY, xSecretMoreLine, unlock.scene, ""};
+            m = {Characters::X, HAPPY, xSecretMoreLine, unlock.scene, ""};
         else if (byX)
-            m = {"X", HAPPY, xSecretFirstLine, officeScene, "XSecretZoneSeen"};
+            m = {Characters::X, HAPPY, xSecretFirstLine, officeScene, "XSecretZoneSeen"};
         else if (!unlock.trustUnlock)
-            m = {"Q", DEFAULT, qDifficultyUnlockLine, unlock.scene, ""};
+            m = {Characters::Q, DEFAULT, qDifficultyUnlockLine, unlock.scene, ""};
         else if (Flag("QTestsSecret1stEnter"))
-            m = {"Q", DEFAULT, qSecretMoreLine, unlock.scene, ""};
+            m = {Characters::Q, DEFAULT, qSecretMoreLine, unlock.scene, ""};
         else
-            m = {"Q", DEFAULT, qSecretFirstLine, officeScene, "QSecretZoneSeen"};
+            m = {Characters::Q, DEFAULT, qSecretFirstLine, officeScene, "QSecretZoneSeen"};
         break;
     case Unlockable::QUESTION:
         if (Flag("ZSparked"))
-            m = {"Z!", DEFAULT,
+            m = {Characters::Z_SPARKED, DEFAULT,
                  "A new question is available.\nYou can now ask: '" + unlock.name + "'\nWill you visit the office?",
                  officeScene, ""};
         else
-            m = {"Z", HAPPY,
+            m = {Characters::Z, HAPPY,
                  "A new question is available!\nYou can now ask: '" + unlock.name +
                      "'\nWould you like to visit the office?",
                  officeScene, ""};
         break;
     default:
-        m = {"Z", AWKWARD, unknownUnlockLine, std::nullopt, "", false};
+        m = {Characters::Z, AWKWARD, unknownUnlockLine, std::nullopt, "", false};
         break;
     }
 

@@ -53,12 +53,12 @@ TEST(KeySchedule, parse_readsNameAtFrameAndNamesTheFirstFaultyEntry) {
     const Case cases[] = {
         {{}, true, ""},
         {{"Escape@0", "Space@120"}, true, ""},
-        {{"Escape"}, false, "Escape"},          // no frame
-        {{"Escape@"}, false, "Escape@"},        // an empty frame
-        {{"Escape@-1"}, false, "Escape@-1"},    // before the first frame
-        {{"Escape@1O"}, false, "Escape@1O"},    // a typo is no frame 1
+        {{"Escape"}, false, "Escape"},       // no frame
+        {{"Escape@"}, false, "Escape@"},     // an empty frame
+        {{"Escape@-1"}, false, "Escape@-1"}, // before the first frame
+        {{"Escape@1O"}, false, "Escape@1O"}, // a typo is no frame 1
         {{"Escape@ 3"}, false, "Escape@ 3"},
-        {{"Nokey@3"}, false, "Nokey@3"},        // no key of that name
+        {{"Nokey@3"}, false, "Nokey@3"}, // no key of that name
         {{"Space@2", "@5", "Tab@x"}, false, "@5"},
     };
     for (const Case& c : cases) {
@@ -85,8 +85,10 @@ TEST(KeySchedule, run_pressesEachKeyInItsFrameForOneFrame_inFrameOrder) {
     schedule.Run(backend, engine, 10);
 
     EXPECT_EQ(recorder->frame, 10); // exactly the frames asked for
-    const std::vector<KeyRecorder::Seen> want = {
-        {0, Key::ESCAPE}, {2, Key::ESCAPE}, {5, Key::TAB}, {6, Key::SPACE}}; // the second key of frame 5 waits one
+    const std::vector<KeyRecorder::Seen> want = {{0, Key::ESCAPE},
+                                                 {2, Key::ESCAPE},
+                                                 {5, Key::TAB},
+                                                 {6, Key::SPACE}}; // the second key of frame 5 waits one
     EXPECT_EQ(recorder->wentDown, want);
     EXPECT_EQ(recorder->heldFrames, (std::vector<long>{0, 2, 5, 6})); // let go after its frame
 }

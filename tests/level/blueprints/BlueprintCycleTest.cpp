@@ -7,7 +7,7 @@
 #include "game/level/blueprints/Blueprint.h"
 #include "game/level/devices/Generator.h"
 #include "game/level/effects/WaterSplash.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -19,11 +19,11 @@ const std::vector<std::string> SHAFT_WATER = {".........", ".........", ".......
                                               "...~.....", "...~.....", "........."};
 
 TEST(BlueprintCycle, Blueprint_fallIntoWater_splashesOnceSinksSlowerAndLandsAtHalfVolume) {
-    BFixture level(Map(SHAFT, SHAFT_WATER));
+    LevelHarness level(Map(SHAFT, SHAFT_WATER));
     Blueprint* b = level.Place({2, 4});
     // 25 steps to the edge, 13 + 13 falling at 4 cells/s into the topmost water cell.
     level.Steps(25 + 13 + 13);
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(3, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(3, 2));
     EXPECT_EQ(level.Sounds().Count("blueprintSplash"), 0);
     level.Steps(1); // the step in which it is in the topmost water cell
     EXPECT_EQ(level.Sounds().Count("blueprintSplash"), 1);
@@ -33,7 +33,7 @@ TEST(BlueprintCycle, Blueprint_fallIntoWater_splashesOnceSinksSlowerAndLandsAtHa
     EXPECT_TRUE(b->moving);
     level.Steps(1);
     EXPECT_FALSE(b->moving);
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(3, 1));
     EXPECT_EQ(level.Sounds().Count("blueprintLand"), 0);
     level.Steps(1);
     ASSERT_EQ(level.Sounds().Count("blueprintLand"), 1);
@@ -43,10 +43,10 @@ TEST(BlueprintCycle, Blueprint_fallIntoWater_splashesOnceSinksSlowerAndLandsAtHa
 }
 
 TEST(BlueprintCycle, Blueprint_fallOntoFloor_landsAtFullVolumeOnce) {
-    BFixture level(Map(SHAFT));
+    LevelHarness level(Map(SHAFT));
     Blueprint* b = level.Place({2, 4});
     level.Steps(25 + 3 * 13);
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(3, 1));
     EXPECT_EQ(level.Sounds().Count("blueprintLand"), 0);
     level.Steps(1); // lands and walks on
     ASSERT_EQ(level.Sounds().Count("blueprintLand"), 1);
@@ -56,7 +56,7 @@ TEST(BlueprintCycle, Blueprint_fallOntoFloor_landsAtFullVolumeOnce) {
 }
 
 TEST(BlueprintCycle, Blueprint_splashObject_removesItselfWhenItsAnimationEnds) {
-    BFixture level(Map(SHAFT, SHAFT_WATER));
+    LevelHarness level(Map(SHAFT, SHAFT_WATER));
     level.Place({2, 4});
     level.Steps(25 + 13 + 13 + 1);
     ASSERT_EQ(level.GetEngine().GetWorld().FindComponents<WaterSplash>().size(), 1u);
@@ -65,7 +65,7 @@ TEST(BlueprintCycle, Blueprint_splashObject_removesItselfWhenItsAnimationEnds) {
 }
 
 TEST(BlueprintCycle, Blueprint_pitTwoHighOnBothSides_stallsAndRetriesEveryStallTime) {
-    BFixture level(Map({"#######", "#G    #", "## ####", "## ####", "#######"}));
+    LevelHarness level(Map({"#######", "#G    #", "## ####", "## ####", "#######"}));
     Blueprint* b = level.Place({2, 1});
     // Each retry is a decision: record the steps at which the blueprint stalls.
     std::vector<std::uint64_t> stalls;
@@ -81,7 +81,7 @@ TEST(BlueprintCycle, Blueprint_pitTwoHighOnBothSides_stallsAndRetriesEveryStallT
     // next step decides again.
     for (std::size_t i = 1; i < stalls.size(); ++i)
         EXPECT_EQ(stalls[i] - stalls[i - 1], 11u) << i;
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(2, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(2, 1));
     EXPECT_FALSE(b->moving);
 }
 
@@ -97,9 +97,9 @@ class BlueprintBoundsTest : public ::testing::TestWithParam<BoundsCase> {};
 // Bounds are x 0..7 and y 0..2 (the wall row on top holds the box open).
 TEST_P(BlueprintBoundsTest, Blueprint_outOfBounds_leavesOnLeftColumnButNotRightColumn) {
     const BoundsCase& c = GetParam();
-    BFixture level(Map({"#G     #", "        ", "########"}));
+    LevelHarness level(Map({"#G     #", "        ", "########"}));
     const Ref<Blueprint> ref(level.Place(c.start, c.facing));
-    const int steps = level.StepsUntil([&] { return BFixture::Gone(ref); }, 200);
+    const int steps = level.StepsUntil([&] { return LevelHarness::Gone(ref); }, 200);
     EXPECT_EQ(steps, c.stepsUntilRemoved);
     EXPECT_EQ(level.Sounds().Count("blueprintOutOfBounds"), 1);
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BlueprintBoundsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlueprintCycle, Blueprint_outOfBoundsInUpgradeMode_failsWhenNothingIsLeft) {
-    BLevel wanted = Map({"#G     #", "   E    ", "########"});
+    FixtureLevel wanted = Map({"#G     #", "   E    ", "########"});
     wanted.maxBlueprints = 1;
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     level.GetGenerator().blueprintCount = 1; // the only blueprint is out
     level.Place({1, 1}, "LEFT");
     level.Steps(26);

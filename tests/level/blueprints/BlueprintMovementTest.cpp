@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/blueprints/Blueprint.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -24,13 +24,13 @@ struct WalkCase {
 class BlueprintWalkTest : public ::testing::TestWithParam<WalkCase> {};
 
 // Steps until the blueprint stands still in the target cell.
-int StepsToStand(BFixture& level, Blueprint& b, Vec2i target) {
-    return level.StepsUntil([&] { return !b.moving && BFixture::CellOf(b) == target; }, 400);
+int StepsToStand(LevelHarness& level, Blueprint& b, Vec2i target) {
+    return level.StepsUntil([&] { return !b.moving && LevelHarness::CellOf(b) == target; }, 400);
 }
 
 TEST_P(BlueprintWalkTest, Blueprint_walkDecision_reachesCellInExactSteps) {
     const WalkCase& c = GetParam();
-    BFixture level(Map(c.tiles, c.terrain));
+    LevelHarness level(Map(c.tiles, c.terrain));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     Blueprint* b = level.Place(c.start, c.facing);
     EXPECT_EQ(StepsToStand(level, *b, c.target), c.steps);

@@ -25,20 +25,20 @@ struct BridgeCase {
 
 class BridgeTest : public ::testing::TestWithParam<BridgeCase> {};
 
-std::vector<Bridge*> Bridges(BFixture& level) {
+std::vector<Bridge*> Bridges(LevelHarness& level) {
     return level.GetEngine().GetWorld().FindComponents<Bridge>();
 }
 
 // Walking a cell is 25 steps, falling one 13; the bridge animation is four frames at 8 per second.
 TEST_P(BridgeTest, BridgeBlueprint_walksOffEdge_becomesBridgeOneCellBelowAtItsNextDecision) {
     const BridgeCase& c = GetParam();
-    BFixture level(Map(c.tiles));
+    LevelHarness level(Map(c.tiles));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     auto* b = PlaceKindAs<BridgeBlueprint>(level, "BridgeBlueprint", c.start);
     ASSERT_NE(b, nullptr);
     const int started = level.StepsUntil([&] { return b->stateMachine->IsInState("Bridge"); }, 400);
     EXPECT_EQ(started, c.stepsToStart);
-    EXPECT_EQ(BFixture::CellOf(*b), c.bridgeCell);
+    EXPECT_EQ(LevelHarness::CellOf(*b), c.bridgeCell);
     EXPECT_FALSE(b->Ready());
     EXPECT_FALSE(b->UpgradeIdle());
     EXPECT_EQ(b->facing, "RIGHT");
@@ -46,7 +46,7 @@ TEST_P(BridgeTest, BridgeBlueprint_walksOffEdge_becomesBridgeOneCellBelowAtItsNe
     EXPECT_TRUE(Bridges(level).empty());
     level.Steps(25);
     ASSERT_EQ(Bridges(level).size(), 1u);
-    EXPECT_EQ(BFixture::CellOf(*Bridges(level).front()), c.bridgeCell);
+    EXPECT_EQ(LevelHarness::CellOf(*Bridges(level).front()), c.bridgeCell);
     EXPECT_TRUE(level.Blueprints().empty());
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());
 }
@@ -77,28 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Bridge, BridgeBlueprint_unblockableCellWithNoFloor_fallsOnAndDoesNotBridgeUntilANewFall) {
     // The first fall cell is unblockable with nothing below: the next DoFall clears
     // `bridging`, so it passes the cell below too and lands on the floor.
-    BFixture level(Map({"#########", "#G      #", "###u#####", "###.#####", "#########"}));
+    LevelHarness level(Map({"#########", "#G      #", "###u#####", "###.#####", "#########"}));
     auto* b = PlaceKindAs<BridgeBlueprint>(level, "BridgeBlueprint", {2, 3});
     level.Steps(25 + 13 + 13 + 2);
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(3, 1));
     EXPECT_FALSE(b->bridging);
     EXPECT_TRUE(Bridges(level).empty());
     EXPECT_EQ(level.Sounds().Count("blueprintBridge"), 0);
 }
 
 TEST(Bridge, BridgeBlueprint_bridgeFillsHole_nextBlueprintWalksAcrossIt) {
-    BFixture level(Map({"##########", "#G       #", "#        #", "#### #####", "##########"}));
+    LevelHarness level(Map({"##########", "#G       #", "#        #", "#### #####", "##########"}));
     PlaceKind(level, "BridgeBlueprint", {2, 2});
     level.Steps(2 * 25 + 13 + 1 + 25);
     ASSERT_EQ(Bridges(level).size(), 1u);
     Blueprint* walker = level.Place({2, 2});
     level.Steps(4 * 25);
-    EXPECT_EQ(BFixture::CellOf(*walker), Vec2i(6, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*walker), Vec2i(6, 2));
     EXPECT_FALSE(walker->falling);
 }
 
 TEST(Bridge, BridgeBlueprint_isCurrentUpgrade_onlyForItsOwnTemplate) {
-    BFixture level(Map({"#######", "#G    #", "#######"}));
+    LevelHarness level(Map({"#######", "#G    #", "#######"}));
     Blueprint* b = PlaceKind(level, "BridgeBlueprint", {2, 1});
     auto load = [&](const char* path) { return level.GetEngine().Assets().Load<Template>(path); };
     EXPECT_TRUE(b->IsCurrentUpgrade(load("prefabs/level/BridgeBlueprint")));

@@ -11,7 +11,7 @@
 #include "game/level/devices/Exit.h"
 #include "game/level/devices/Generator.h"
 #include "game/level/grid/SettleMarker.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -19,13 +19,13 @@ namespace {
 const std::vector<std::string> CORRIDOR = {"##########", "#G       #", "##########"};
 
 /// An upgrade-mode level with `uses` of the test kind, its toggle on.
-struct ConvertLevel : BFixture {
+struct ConvertLevel : LevelHarness {
     explicit ConvertLevel(std::vector<std::string> tiles, int uses = 1, std::vector<std::string> terrain = {})
-        : BFixture(WithUses(std::move(tiles), uses, std::move(terrain))) {
+        : LevelHarness(WithUses(std::move(tiles), uses, std::move(terrain))) {
         Toggles().selected = 0;
     }
-    static BLevel WithUses(std::vector<std::string> tiles, int uses, std::vector<std::string> terrain) {
-        BLevel wanted = Map(std::move(tiles), std::move(terrain));
+    static FixtureLevel WithUses(std::vector<std::string> tiles, int uses, std::vector<std::string> terrain) {
+        FixtureLevel wanted = Map(std::move(tiles), std::move(terrain));
         wanted.upgradeCounts = {uses};
         return wanted;
     }
@@ -49,7 +49,7 @@ TEST(Conversion, Conversion_midWalk_newKindFinishesTheCellAtTheOldSpeed) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(level.Uses(), 0);
     EXPECT_TRUE(next->moving);
-    EXPECT_EQ(BFixture::CellOf(*next), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*next), Vec2i(3, 1));
     EXPECT_FLOAT_EQ(next->currentSpeed, 2.0f);
     EXPECT_TRUE(next->Ready());
     EXPECT_TRUE(next->UpgradeIdle());
@@ -60,10 +60,10 @@ TEST(Conversion, Conversion_midWalk_newKindFinishesTheCellAtTheOldSpeed) {
     EXPECT_TRUE(next->moving);
     level.Steps(1);
     EXPECT_FALSE(next->moving);
-    EXPECT_EQ(BFixture::CellOf(*next), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*next), Vec2i(3, 1));
     level.Steps(1);
     EXPECT_TRUE(next->moving);
-    EXPECT_EQ(BFixture::CellOf(*next), Vec2i(4, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*next), Vec2i(4, 1));
     const auto& active = level.GetGenerator().activeBlueprints;
     ASSERT_EQ(active.size(), 1u);
     EXPECT_EQ(active[0].Get(), next);
@@ -81,11 +81,11 @@ TEST(Conversion, Conversion_midFall_keepsFallingAndStillPlaysTheLanding) {
     TestUpgradeBlueprint* next = level.Converted();
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->falling);
-    EXPECT_EQ(BFixture::CellOf(*next), Vec2i(3, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*next), Vec2i(3, 2));
     level.StepsUntil([&] { return level.Sounds().Count("blueprintLand") > 0; }, 100);
     EXPECT_EQ(level.Sounds().Count("blueprintLand"), 1);
     EXPECT_FALSE(next->falling);
-    EXPECT_EQ(BFixture::CellOf(*next).y, 1); // landed, and walking on
+    EXPECT_EQ(LevelHarness::CellOf(*next).y, 1); // landed, and walking on
 }
 
 TEST(Conversion, Conversion_doubleTouch_convertsOnceAndRefusesTheSecond) {
@@ -113,10 +113,10 @@ class ConversionIgnoredTest : public ::testing::TestWithParam<IgnoredCase> {};
 
 TEST_P(ConversionIgnoredTest, Conversion_touchWithoutUsableUpgrade_isIgnoredSilently) {
     const IgnoredCase& c = GetParam();
-    BLevel wanted = Map(CORRIDOR);
+    FixtureLevel wanted = Map(CORRIDOR);
     wanted.controls = c.controls;
     wanted.upgradeCounts = {c.uses};
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     level.Toggles().selected = c.selected;
     Blueprint* b = level.Place({2, 1});
     if (c.alreadyThatKind) {
@@ -196,13 +196,13 @@ TEST(Conversion, Conversion_ridingElevator_riderAndElevatorArriveTogether) {
         level.Steps(1);
     }
     EXPECT_EQ(arrived, 21); // the rest of the 33-step cell, from step 11
-    EXPECT_EQ(BFixture::CellOf(*elevator), Vec2i(2, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*elevator), Vec2i(2, 2));
     EXPECT_FLOAT_EQ(next->Object().transform.Position().y - elevator->Object().transform.Position().y, 1.0f);
 }
 
 TEST(Conversion, Conversion_blueprintEntersExitDuringTheWait_isDroppedAndNothingSpent) {
-    BLevel wanted = ConvertLevel::WithUses({"########", "#G     #", "#   EE #", "########"}, 1, {});
-    BFixture level(wanted);
+    FixtureLevel wanted = ConvertLevel::WithUses({"########", "#G     #", "#   EE #", "########"}, 1, {});
+    LevelHarness level(wanted);
     level.Toggles().selected = 0;
     Blueprint* b = level.Place({3, 1});
     level.Steps(25); // standing in the exit's cell, deciding in the next step

@@ -9,30 +9,30 @@
 #include "game/level/devices/Generator.h"
 #include "game/level/devices/Spark.h"
 #include "game/level/effects/DiscardedBlueprint.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
 
-BLevel Deploy(std::vector<std::string> tiles, int uses = 1) {
-    BLevel wanted = Map(std::move(tiles));
+FixtureLevel Deploy(std::vector<std::string> tiles, int uses = 1) {
+    FixtureLevel wanted = Map(std::move(tiles));
     wanted.controls = "deploy";
     wanted.upgradeCounts = {uses};
     return wanted;
 }
 
-std::vector<DiscardedBlueprint*> Wrecks(BFixture& level) {
+std::vector<DiscardedBlueprint*> Wrecks(LevelHarness& level) {
     return level.GetEngine().GetWorld().FindComponents<DiscardedBlueprint>();
 }
 
 TEST(Discard, Discard_idleBlueprint_leavesWreckSendsSparkAndLeavesPlay) {
-    BFixture level(Deploy({"#########", "#G      #", "#########"}));
+    LevelHarness level(Deploy({"#########", "#G      #", "#########"}));
     const Ref<Blueprint> b(level.Place({3, 1}));
     b->SetDiscard();
     level.Steps(1);
-    EXPECT_TRUE(BFixture::Gone(b));
+    EXPECT_TRUE(LevelHarness::Gone(b));
     ASSERT_EQ(Wrecks(level).size(), 1u);
-    EXPECT_EQ(BFixture::CellOf(*Wrecks(level)[0]), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*Wrecks(level)[0]), Vec2i(3, 1));
     EXPECT_EQ(Wrecks(level)[0]->Object().Parent(), &level.GetLevel().tiles->Object());
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());
     EXPECT_EQ(level.Sounds().Count("blueprintDiscard"), 1);
@@ -42,30 +42,30 @@ TEST(Discard, Discard_idleBlueprint_leavesWreckSendsSparkAndLeavesPlay) {
 }
 
 TEST(Discard, Discard_onUnblockableCells_waitsForTheFirstOrdinaryCell) {
-    BFixture level(Deploy({"#########", "#G      #", "#  uu   #", "#########"}));
+    LevelHarness level(Deploy({"#########", "#G      #", "#  uu   #", "#########"}));
     const Ref<Blueprint> b(level.Place({3, 1}));
     b->SetDiscard();
     // (3, 1) and (4, 1) are unblockable: it walks on and is scrapped on arrival at (5, 1).
-    const int steps = level.StepsUntil([&] { return BFixture::Gone(b); }, 200);
+    const int steps = level.StepsUntil([&] { return LevelHarness::Gone(b); }, 200);
     EXPECT_EQ(steps, 51);
     ASSERT_EQ(Wrecks(level).size(), 1u);
-    EXPECT_EQ(BFixture::CellOf(*Wrecks(level)[0]), Vec2i(5, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*Wrecks(level)[0]), Vec2i(5, 1));
 }
 
 TEST(Discard, Discard_busyStepping_waitsUntilTheStepIsDone) {
-    BFixture level(Deploy({"#########", "#G      #", "#   #   #", "#########"}));
+    LevelHarness level(Deploy({"#########", "#G      #", "#   #   #", "#########"}));
     const Ref<Blueprint> b(level.Place({3, 1}));
     level.Steps(1); // starts a step up
     ASSERT_TRUE(b->stepping);
     b->SetDiscard();
     // Finishing the step takes the decision of step 34; the next one, idle, scraps it.
-    const int steps = level.StepsUntil([&] { return BFixture::Gone(b); }, 200);
+    const int steps = level.StepsUntil([&] { return LevelHarness::Gone(b); }, 200);
     EXPECT_EQ(steps, 33 + 33);
-    EXPECT_EQ(BFixture::CellOf(*Wrecks(level).at(0)), Vec2i(4, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*Wrecks(level).at(0)), Vec2i(4, 2));
 }
 
 TEST(Discard, Discard_wreck_showsThePictureOfTheScrappedKind) {
-    BFixture level(Deploy({"#########", "#G      #", "#########"}));
+    LevelHarness level(Deploy({"#########", "#G      #", "#########"}));
     level.GetLevel().DoMonoSpawn(0);
     level.StepsUntil([&] { return !level.Blueprints().empty() && level.Blueprints()[0]->Ready(); }, 200);
     Blueprint* deployed = level.Blueprints().at(0);
@@ -78,7 +78,7 @@ TEST(Discard, Discard_wreck_showsThePictureOfTheScrappedKind) {
 }
 
 TEST(Discard, Discard_lastUse_failsTheTestWhenTheBlueprintIsGone) {
-    BFixture level(Deploy({"#########", "#G    E #", "#########"}, 1));
+    LevelHarness level(Deploy({"#########", "#G    E #", "#########"}, 1));
     level.GetLevel().DoMonoSpawn(0); // spends the only use
     level.StepsUntil([&] { return !level.Blueprints().empty() && level.Blueprints()[0]->Ready(); }, 200);
     const Ref<Blueprint> b(level.Blueprints().at(0));
@@ -86,7 +86,7 @@ TEST(Discard, Discard_lastUse_failsTheTestWhenTheBlueprintIsGone) {
     b->Object().transform.SetPosition(Vec3(0, 1, 0));
     b->RefreshCell();
     level.Steps(1);
-    EXPECT_TRUE(BFixture::Gone(b));
+    EXPECT_TRUE(LevelHarness::Gone(b));
     EXPECT_EQ(level.Sounds().Count("blueprintOutOfBounds"), 1);
     EXPECT_EQ(level.GetEngine().GetWorld().FindComponents<Spark>().size(), 0u);
     level.Steps(25);

@@ -20,15 +20,15 @@ namespace {
 // The ticking lasts eight frames at 16 per second: 25 steps.
 constexpr int TICK_STEPS = 25;
 
-std::vector<Vec2i> EffectCells(BFixture& level) {
+std::vector<Vec2i> EffectCells(LevelHarness& level) {
     std::vector<Vec2i> cells;
     for (Explosion* e : level.GetEngine().GetWorld().FindComponents<Explosion>())
-        cells.push_back(BFixture::CellOf(*e));
+        cells.push_back(LevelHarness::CellOf(*e));
     return cells;
 }
 
 /// A breakable grid object of no particular kind standing in `cell`, leaving an explosion.
-GridObject* BreakableObject(BFixture& level, Vec2i cell) {
+GridObject* BreakableObject(LevelHarness& level, Vec2i cell) {
     SceneObject* o = level.GetEngine().GetWorld().CreateObject("Crate", &level.GetLevel().tiles->Object());
     o->transform.SetPosition(Vec3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0));
     auto* g = o->AddComponent<GridObject>();
@@ -39,7 +39,7 @@ GridObject* BreakableObject(BFixture& level, Vec2i cell) {
 }
 
 TEST(Explosive, ExplosiveBlueprint_walking_explodesInTheCellItReachesAtItsFirstDecisionAfterTheDelay) {
-    BFixture level(Map({"########", "#G     #", "########"}));
+    LevelHarness level(Map({"########", "#G     #", "########"}));
     auto* b = PlaceKindAs<ExplosiveBlueprint>(level, "ExplosiveBlueprint", {2, 1});
     ASSERT_NE(b, nullptr);
     const Ref<ExplosiveBlueprint> ref(b);
@@ -50,7 +50,7 @@ TEST(Explosive, ExplosiveBlueprint_walking_explodesInTheCellItReachesAtItsFirstD
     EXPECT_EQ(b->initDelay, 0.0f);
     EXPECT_FALSE(b->stateMachine->IsInState("Explode"));
     level.Steps(1); // arrives in (3, 1) and decides
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(3, 1));
     EXPECT_TRUE(b->stateMachine->IsInState("Explode"));
     EXPECT_FALSE(b->Ready());
     EXPECT_FALSE(b->UpgradeIdle());
@@ -65,7 +65,7 @@ TEST(Explosive, ExplosiveBlueprint_walking_explodesInTheCellItReachesAtItsFirstD
 TEST(Explosive, ExplosiveBlueprint_breakableAllRound_breaksDownLeftRightUpAndSparesItsOwnCell) {
     // Boxed in by breakable walls (a crate on the right one too): it stalls once,
     // then explodes at its next decision.
-    BFixture level(Map({"#######", "##B#G #", "#B B  #", "##B####", "#######"}));
+    LevelHarness level(Map({"#######", "##B#G #", "#B B  #", "##B####", "#######"}));
     const Ref<GridObject> own(BreakableObject(level, {2, 2}));
     const Ref<GridObject> crate(BreakableObject(level, {3, 2}));
     auto* b = PlaceKindAs<ExplosiveBlueprint>(level, "ExplosiveBlueprint", {2, 2});
@@ -97,7 +97,7 @@ class ExplosiveWaterTest : public ::testing::TestWithParam<WaterCase> {};
 // foot, stalls once and explodes at (2, 1).
 TEST_P(ExplosiveWaterTest, ExplosiveBlueprint_underWater_jetOnlyWhenNothingAboveBroke) {
     const WaterCase& c = GetParam();
-    BFixture level(Map(c.tiles, {"......", "..~...", "..~...", "..~...", "......"}));
+    LevelHarness level(Map(c.tiles, {"......", "..~...", "..~...", "..~...", "......"}));
     PlaceKind(level, "ExplosiveBlueprint", {2, 1}, "LEFT");
     level.Steps(12 + TICK_STEPS);
     EXPECT_EQ(level.GetEngine().GetWorld().FindComponents<WaterJet>().size(),
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Explosive, ExplosiveBlueprint_convertedWhilePaused_explodesAtTheFirstDecisionAfterResuming) {
-    BLevel wanted = Map({"##########", "#G       #", "##########"});
+    FixtureLevel wanted = Map({"##########", "#G       #", "##########"});
     wanted.upgradeCounts = {1};
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     level.GetLevel().upgradeObjects = {
         level.GetEngine().Assets().Load<Template>("prefabs/level/ExplosiveBlueprint")};
     level.Toggles().selected = 0;
@@ -136,11 +136,11 @@ TEST(Explosive, ExplosiveBlueprint_convertedWhilePaused_explodesAtTheFirstDecisi
     time.SetFixedDeltaTime(0.02f);
     // The walk into (3, 1) is finished first (20 advances left), then it goes off there.
     EXPECT_EQ(level.StepsUntil([&] { return b->stateMachine->IsInState("Explode"); }, 100), 21);
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(3, 1));
 }
 
 TEST(Explosive, ExplodeFadeCompleted_onAnEffectWithoutExplosiveBlueprint_removesTheObject) {
-    BFixture level(Map({"#####", "#G  #", "#####"}));
+    LevelHarness level(Map({"#####", "#G  #", "#####"}));
     SceneObject* made =
         level.GetEngine()
             .Assets()
@@ -152,7 +152,7 @@ TEST(Explosive, ExplodeFadeCompleted_onAnEffectWithoutExplosiveBlueprint_removes
 }
 
 TEST(Explosive, Explosion_effectLeftByABreak_staysForItsFadeThenRemovesItself) {
-    BFixture level(Map({"#######", "#     #", "#G    #", "#######"}));
+    LevelHarness level(Map({"#######", "#     #", "#G    #", "#######"}));
     BreakableObject(level, {3, 2}); // above the cell where it explodes
     auto* b = PlaceKindAs<ExplosiveBlueprint>(level, "ExplosiveBlueprint", {2, 1});
     ASSERT_NE(b, nullptr);

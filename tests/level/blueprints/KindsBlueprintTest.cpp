@@ -28,46 +28,27 @@
 
 namespace vx::test {
 
-/// A sound manager that hands out a silent clip of each name asked for, so that
-/// a blueprint's own source shows which clip it plays, and records one-shots.
-class NamedClipSounds : public Component, public LevelSounds {
-    VX_COMPONENT(NamedClipSounds, Component)
-public:
-    std::vector<std::string> oneShots;
-
-    void PlayMusic(std::string_view) override {}
-    void PlayMusic(std::string_view, float) override {}
-    float MusicTime() const override { return 0; }
-    void SetMusicTime(float) override {}
-    void StopMusic() override {}
-    void PlaySound(std::string_view clip, float) override { oneShots.emplace_back(clip); }
-    void PlayMenuSoundOverlay(std::string_view) override {}
-    bool MenuSoundLooping() const override { return false; }
-    void StopMenuSound() override {}
-    float SoundVolume() const override { return 1; }
-    void SetSoundVolume(float) override {}
-    void SetAudioPaused(bool) override {}
-    std::shared_ptr<const AudioClip> Clip(std::string_view name) const override {
-        auto& clip = clips_[std::string(name)];
-        if (!clip) clip = AudioClip::FromSamples(std::string(name), std::vector<float>(64, 0.0f));
-        return clip;
-    }
-
-private:
-    mutable std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
-};
-
-VX_REGISTER_COMPONENT(NamedClipSounds)
-
 namespace {
 
-const std::vector<std::string> KINDS = {
-    "BridgeBlueprint",    "ExplosiveBlueprint", "HoverBlueprint",     "LightBlueprint",
-    "MagneticBlueprint",  "TurboBlueprint",     "SecurityBlueprint",  "Unstable1Blueprint",
-    "Unstable2Blueprint", "Unstable3Blueprint", "Unstable4Blueprint"};
+// Every kind's table of moves (the kind files instantiate it): placed from its
+// real template, of its own class, it starts exactly these moves.
+TEST_P(KindMovesTest, startsTheseMoves) {
+    const KindMoveCase& c = GetParam();
+    LevelHarness level(Map(c.tiles, c.terrain));
+    ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
+    Blueprint* b = PlaceKind(level, c.kind, c.start);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->Type().name, c.kind) << "the template's blueprint is of its own class";
+    EXPECT_EQ(Moves(level, *b, c.moves.size()), c.moves);
+}
+
+const std::vector<std::string> KINDS = {"BridgeBlueprint",    "ExplosiveBlueprint", "HoverBlueprint",
+                                        "LightBlueprint",     "MagneticBlueprint",  "TurboBlueprint",
+                                        "SecurityBlueprint",  "Unstable1Blueprint", "Unstable2Blueprint",
+                                        "Unstable3Blueprint", "Unstable4Blueprint"};
 
 TEST(Kinds, IsCurrentUpgrade_eachKindOwnsExactlyItsOwnTemplate) {
-    BFixture level(Map({"##########", "#G       #", "##########"}));
+    LevelHarness level(Map({"##########", "#G       #", "##########"}));
     auto load = [&](const std::string& kind) {
         return level.GetEngine().Assets().Load<Template>("prefabs/level/" + kind);
     };
@@ -100,7 +81,7 @@ class KindCallbacksTest : public ::testing::TestWithParam<CallbackCase> {};
 
 TEST_P(KindCallbacksTest, Controller_stateCarriesExactlyItsCallback) {
     const CallbackCase& c = GetParam();
-    BFixture level(Map({"#####", "#G  #", "#####"}));
+    LevelHarness level(Map({"#####", "#G  #", "#####"}));
     auto controller =
         level.GetEngine().Assets().Load<AnimatorController>(std::string("anim/level/") + c.controller);
     ASSERT_TRUE(controller);
@@ -114,9 +95,10 @@ TEST_P(KindCallbacksTest, Controller_stateCarriesExactlyItsCallback) {
     for (const auto& s : controller->States())
         carrying += s.callbacks.empty() ? 0 : 1;
     const int expected =
-        std::string(c.controller) == "ExplosiveBlueprint" || std::string(c.controller) == "Unstable4Blueprint" ? 2
-        : std::string(c.controller) == "SecurityBlueprint"                                                     ? 4
-                                                                                                               : 1;
+        std::string(c.controller) == "ExplosiveBlueprint" || std::string(c.controller) == "Unstable4Blueprint"
+            ? 2
+        : std::string(c.controller) == "SecurityBlueprint" ? 4
+                                                           : 1;
     EXPECT_EQ(carrying, expected);
 }
 
@@ -161,10 +143,11 @@ class KindSoundsTest : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(KindSoundsTest, Blueprint_playsTheseSounds) {
     const SoundCase& c = GetParam();
-    BFixture level(Map(c.tiles, c.terrain));
+    LevelHarness level(Map(c.tiles, c.terrain));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
-    auto* sounds = manager->AddComponent<NamedClipSounds>();
+    auto* sounds = manager->AddComponent<RecordingLevelSounds>();
+    sounds->clipsByName = true;
     level.GetLevel().soundManager = manager;
     Blueprint* b = PlaceKind(level, c.kind, c.start);
     ASSERT_NE(b, nullptr);
@@ -179,7 +162,7 @@ TEST_P(KindSoundsTest, Blueprint_playsTheseSounds) {
         if (own.empty() || !(own.back() == now)) own.push_back(now);
     }
     EXPECT_EQ(own, c.own);
-    EXPECT_EQ(sounds->oneShots, c.oneShots);
+    EXPECT_EQ(sounds->OneShots(), c.oneShots);
 }
 
 const std::vector<std::string> GAP = {"##########", "#G     # #", "###      #", "#        #", "##########"};
@@ -206,8 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"blueprintExplodeTick", true}},
                   {"blueprintExplode"}},
         // Hovering over the gap until the wall, then the fall and its landing.
-        SoundCase{"hover", "HoverBlueprint", GAP, {}, {2, 3}, -1, 25 + 3 * 33 + 2 * 13 + 5,
-                  {{"blueprintHover", true}}, {"blueprintLand"}},
+        SoundCase{"hover",
+                  "HoverBlueprint",
+                  GAP,
+                  {},
+                  {2, 3},
+                  -1,
+                  25 + 3 * 33 + 2 * 13 + 5,
+                  {{"blueprintHover", true}},
+                  {"blueprintLand"}},
         SoundCase{"lightRiseAndFloat",
                   "LightBlueprint",
                   {"#######", "#######", "#G    #", "### ###", "### ###", "#######"},
@@ -334,9 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The tick loops on the blueprint's own source until the explosion, which stops
 // it and goes through the sound manager instead.
 TEST(Kinds, ExplosiveBlueprint_explosion_stopsTheTickOnItsOwnSource) {
-    BFixture level(Map({"########", "#G     #", "########"}));
+    LevelHarness level(Map({"########", "#G     #", "########"}));
     SceneObject* manager = level.GetEngine().GetWorld().CreateObject("NamedClipSounds");
-    auto* sounds = manager->AddComponent<NamedClipSounds>();
+    auto* sounds = manager->AddComponent<RecordingLevelSounds>();
+    sounds->clipsByName = true;
     level.GetLevel().soundManager = manager;
     Blueprint* b = PlaceKind(level, "ExplosiveBlueprint", {2, 1});
     ASSERT_NE(b, nullptr);
@@ -346,8 +337,8 @@ TEST(Kinds, ExplosiveBlueprint_explosion_stopsTheTickOnItsOwnSource) {
     ASSERT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->Clip()->Name(), "blueprintExplodeTick");
     EXPECT_TRUE(source->loop);
-    level.StepsUntil([&] { return !sounds->oneShots.empty(); }, 100);
-    EXPECT_EQ(sounds->oneShots, std::vector<std::string>{"blueprintExplode"});
+    level.StepsUntil([&] { return !sounds->OneShots().empty(); }, 100);
+    EXPECT_EQ(sounds->OneShots(), std::vector<std::string>{"blueprintExplode"});
     ASSERT_TRUE(source); // still fading
     EXPECT_FALSE(source->IsPlaying());
 }

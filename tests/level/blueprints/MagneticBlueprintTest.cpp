@@ -12,7 +12,7 @@ namespace {
 
 TEST(Magnetic, MagneticBlueprint_underMetalOverAGap_movesAlongItAndFallsWhereItEnds) {
     // Metal from x = 3 to x = 5 above the walkway at y = 3; no floor from x = 3 to x = 6.
-    BFixture level(Map({"#########", "###MMM###", "#G      #", "###    ##", "#       #", "#########"}));
+    LevelHarness level(Map({"#########", "###MMM###", "#G      #", "###    ##", "#       #", "#########"}));
     auto* b = PlaceKindAs<MagneticBlueprint>(level, "MagneticBlueprint", {2, 3});
     ASSERT_NE(b, nullptr);
     const std::vector<KMove> expected = {{{2, 3}, "RIGHT", 2.0f},
@@ -25,7 +25,7 @@ TEST(Magnetic, MagneticBlueprint_underMetalOverAGap_movesAlongItAndFallsWhereItE
 }
 
 TEST(Magnetic, MagneticBlueprint_underAConveyorWhoseTopRunsRight_isCarriedLeft) {
-    BFixture level(Map({"########", "##}}}}##", "#G     #", "########"}));
+    LevelHarness level(Map({"########", "##}}}}##", "#G     #", "########"}));
     auto* b = PlaceKindAs<MagneticBlueprint>(level, "MagneticBlueprint", {4, 1}, "RIGHT");
     const std::vector<KMove> expected = {
         {{4, 1}, "LEFT", 3.5f}, {{3, 1}, "LEFT", 3.5f}, {{2, 1}, "LEFT", 3.5f}};

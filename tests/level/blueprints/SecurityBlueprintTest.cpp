@@ -36,19 +36,19 @@ VX_REGISTER_COMPONENT(CountingCommandBar)
 namespace {
 
 // Every wind-up lasts 0.25 s of animation.
-SecurityBlueprint* PlaceSecurity(BFixture& level, Vec2i cell, const std::string& facing = "RIGHT") {
+SecurityBlueprint* PlaceSecurity(LevelHarness& level, Vec2i cell, const std::string& facing = "RIGHT") {
     return PlaceKindAs<SecurityBlueprint>(level, "SecurityBlueprint", cell, facing);
 }
 
 TEST(Security, SecurityBlueprint_jumpUnderACeiling_staysArmedAndJumpsWhereThereIsRoomAbove) {
     // A ceiling over x = 2..3 at y = 2; free above from x = 4.
-    BFixture level(Map({"########", "#G##   #", "#      #", "########"}));
+    LevelHarness level(Map({"########", "#G##   #", "#      #", "########"}));
     SecurityBlueprint* b = PlaceSecurity(level, {2, 1});
     ASSERT_NE(b, nullptr);
     b->SetCommand(0);
     const int started = level.StepsUntil([&] { return b->stateMachine->IsInState("Jump"); }, 200);
     EXPECT_EQ(started, 2 * 25 + 1);
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(4, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(4, 1));
     EXPECT_FALSE(b->jumping);
     EXPECT_FALSE(b->Ready());
     const std::vector<KMove> expected = {{{4, 1}, "UP", 3.5f}, {{4, 2}, "DOWN", 4.0f}};
@@ -56,7 +56,7 @@ TEST(Security, SecurityBlueprint_jumpUnderACeiling_staysArmedAndJumpsWhereThereI
 }
 
 TEST(Security, SecurityBlueprint_launchTowardsAWallItCannotClimb_turnsBlastsTheWallAndLaunchesAway) {
-    BFixture level(Map({"#######", "#G   B#", "#    B#", "#######"}));
+    LevelHarness level(Map({"#######", "#G   B#", "#    B#", "#######"}));
     SecurityBlueprint* b = PlaceSecurity(level, {4, 1});
     b->SetCommand(1);
     const std::vector<KMove> expected = {
@@ -78,7 +78,7 @@ class SecurityBlastTest : public ::testing::TestWithParam<BlastCase> {};
 
 TEST_P(SecurityBlastTest, SecurityBlueprint_blastAgainstABreakableWall_breaksItAndRecoilsOrWaits) {
     const BlastCase& c = GetParam();
-    BFixture level(Map(c.tiles));
+    LevelHarness level(Map(c.tiles));
     SecurityBlueprint* b = PlaceSecurity(level, {3, 1});
     b->SetCommand(2);
     EXPECT_EQ(Moves(level, *b, c.moves.size()), c.moves);
@@ -98,19 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Security, SecurityBlueprint_blastWithAWallBehind_waitsAQuarterSecondBeforeWalking) {
-    BFixture level(Map({"#######", "#G#  ##", "# #B  #", "#######"}));
+    LevelHarness level(Map({"#######", "#G#  ##", "# #B  #", "#######"}));
     SecurityBlueprint* b = PlaceSecurity(level, {3, 1});
     b->SetCommand(2);
     level.StepsUntil([&] { return b->stateMachine->IsInState("Blasted"); }, 100);
     EXPECT_FALSE(HasTile(level, {4, 1}));
     EXPECT_EQ(level.StepsUntil([&] { return b->moving; }, 100), 13); // 0.25 s
-    EXPECT_EQ(BFixture::CellOf(*b), Vec2i(4, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*b), Vec2i(4, 1));
 }
 
 class SecurityTurnTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SecurityTurnTest, SecurityBlueprint_setCommandThreeOrAbove_armsATurn) {
-    BFixture level(Map({"#######", "#G    #", "#######"}));
+    LevelHarness level(Map({"#######", "#G    #", "#######"}));
     SecurityBlueprint* b = PlaceSecurity(level, {3, 1});
     b->SetCommand(GetParam());
     EXPECT_TRUE(b->turning);
@@ -124,7 +124,7 @@ TEST_P(SecurityTurnTest, SecurityBlueprint_setCommandThreeOrAbove_armsATurn) {
 INSTANTIATE_TEST_SUITE_P(Commands, SecurityTurnTest, ::testing::Values(3, 7));
 
 TEST(Security, TurnReady_onAnObjectWithoutSecurityBlueprint_flipsTheSpriteEachTime) {
-    BFixture level(Map({"#######", "#G    #", "#######"}));
+    LevelHarness level(Map({"#######", "#G    #", "#######"}));
     Blueprint* plain = level.Place({3, 1});
     const bool before = plain->sprite->flipX;
     TurnReady{}.OnStateExit(*plain->stateMachine, {}, 0);
@@ -148,10 +148,10 @@ class SecurityButtonsTest : public ::testing::TestWithParam<ButtonsCase> {};
 // does) until the first plain decision after the action, or the end of a turn.
 TEST_P(SecurityButtonsTest, SecurityBlueprint_afterACommand_givesTheButtonsBackOnceItIsDone) {
     const ButtonsCase& c = GetParam();
-    BLevel wanted = Map(c.tiles);
+    FixtureLevel wanted = Map(c.tiles);
     wanted.controls = "command";
     wanted.securityCommands = 4;
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     SceneObject* bar = level.GetEngine().GetWorld().CreateObject("CommandButtons");
     auto* buttons = bar->AddComponent<CountingCommandBar>();
@@ -164,11 +164,11 @@ TEST_P(SecurityButtonsTest, SecurityBlueprint_afterACommand_givesTheButtonsBackO
     buttons->enabled = 0;
     // The cell of the decision that gave them back: the one the blueprint had
     // reached before it set off again.
-    Vec2i decided = BFixture::CellOf(*b);
+    Vec2i decided = LevelHarness::CellOf(*b);
     level.StepsUntil(
         [&] {
             if (buttons->enabled > 0) return true;
-            decided = BFixture::CellOf(*b);
+            decided = LevelHarness::CellOf(*b);
             return false;
         },
         400);

@@ -12,7 +12,7 @@ namespace vx::test {
 namespace {
 
 TEST(Unstable3, Unstable3Blueprint_overAWaitingExit_walksOnAndTheExitStaysWaiting) {
-    BFixture level(Map({"#######", "#G E  #", "#######"}));
+    LevelHarness level(Map({"#######", "#G E  #", "#######"}));
     Blueprint* b = PlaceKind(level, "Unstable3Blueprint", {2, 1});
     ASSERT_NE(dynamic_cast<Unstable3Blueprint*>(b), nullptr);
     const std::vector<KMove> expected = {
@@ -23,7 +23,7 @@ TEST(Unstable3, Unstable3Blueprint_overAWaitingExit_walksOnAndTheExitStaysWaitin
 }
 
 TEST(Unstable3, Unstable3Blueprint_onAConveyor_walksAtItsOwnPace) {
-    BFixture level(Map({"#########", "#G      #", "###<<<###", "#########"}));
+    LevelHarness level(Map({"#########", "#G      #", "###<<<###", "#########"}));
     Blueprint* b = PlaceKind(level, "Unstable3Blueprint", {2, 2});
     const std::vector<KMove> expected = {
         {{2, 2}, "RIGHT", 2.0f}, {{3, 2}, "RIGHT", 2.0f}, {{4, 2}, "RIGHT", 2.0f}};
@@ -32,20 +32,20 @@ TEST(Unstable3, Unstable3Blueprint_onAConveyor_walksAtItsOwnPace) {
 
 TEST(Unstable3, Unstable3Blueprint_onAFreeElevator_walksAcrossItWithoutRiding) {
     // An elevator at (3, 1) in a gap of the floor, its track running up to (3, 3).
-    BFixture level(Map({"#######", "#G    #", "#     #", "###L###", "#######"},
-                       {".......", "...=...", "...=...", "...=...", "......."}));
+    LevelHarness level(Map({"#######", "#G    #", "#     #", "###L###", "#######"},
+                           {".......", "...=...", "...=...", "...=...", "......."}));
     Blueprint* b = PlaceKind(level, "Unstable3Blueprint", {2, 2});
     const std::vector<KMove> expected = {
         {{2, 2}, "RIGHT", 2.0f}, {{3, 2}, "RIGHT", 2.0f}, {{4, 2}, "RIGHT", 2.0f}};
     EXPECT_EQ(Moves(level, *b, 3), expected);
     ASSERT_EQ(level.Elevators().size(), 1u);
     EXPECT_FALSE(level.Elevators().front()->used);
-    EXPECT_EQ(BFixture::CellOf(*level.Elevators().front()), Vec2i(3, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*level.Elevators().front()), Vec2i(3, 1));
 }
 
 TEST(Unstable3, Unstable3Blueprint_fallIntoWater_noSplashAndALandingAtFullVolume) {
-    BFixture level(Map({"#########", "#G      #", "### #####", "### #####", "###     #", "#########"},
-                       {".........", ".........", ".........", "...~.....", "...~.....", "........."}));
+    LevelHarness level(Map({"#########", "#G      #", "### #####", "### #####", "###     #", "#########"},
+                           {".........", ".........", ".........", "...~.....", "...~.....", "........."}));
     PlaceKind(level, "Unstable3Blueprint", {2, 4});
     level.Steps(25 + 4 * 25);
     EXPECT_EQ(level.Sounds().Count("blueprintSplash"), 0);

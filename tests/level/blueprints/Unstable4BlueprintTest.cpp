@@ -22,7 +22,7 @@ class Unstable4Test : public ::testing::TestWithParam<TeleportCase> {};
 
 TEST_P(Unstable4Test, Unstable4Blueprint_teleport_reappearsOnTheLastCellBeforeTheFirstSolidOne) {
     const TeleportCase& c = GetParam();
-    BFixture level(Map(c.tiles));
+    LevelHarness level(Map(c.tiles));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     auto* b = PlaceKindAs<Unstable4Blueprint>(level, "Unstable4Blueprint", c.start);
     ASSERT_NE(b, nullptr);
@@ -30,7 +30,7 @@ TEST_P(Unstable4Test, Unstable4Blueprint_teleport_reappearsOnTheLastCellBeforeTh
     EXPECT_FALSE(b->Ready());
     // The teleport-out animation, four frames at 16 per second (12.5 steps), then the jump.
     EXPECT_EQ(level.StepsUntil([&] { return b->stateMachine->IsInState("TeleportIn"); }, 50), 12);
-    EXPECT_EQ(BFixture::CellOf(*b), c.reappears);
+    EXPECT_EQ(LevelHarness::CellOf(*b), c.reappears);
     EXPECT_FALSE(b->moving);
     EXPECT_FALSE(b->falling);
     EXPECT_FALSE(b->Ready());
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Unstable4, Unstable4Blueprint_dropOfOneCell_fallsNormally) {
-    BFixture level(Map({"#######", "#G    #", "#### ##", "#######"}));
+    LevelHarness level(Map({"#######", "#G    #", "#### ##", "#######"}));
     auto* b = PlaceKindAs<Unstable4Blueprint>(level, "Unstable4Blueprint", {2, 2});
     const std::vector<KMove> expected = {
         {{2, 2}, "RIGHT", 2.0f}, {{3, 2}, "RIGHT", 2.0f}, {{4, 2}, "DOWN", 4.0f}, {{4, 1}, "UP", 1.5f}};

@@ -12,12 +12,13 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "game/level/blueprints/Blueprint.h"
+#include "game/level/blueprints/UpgradeKinds.h"
 #include "game/level/controller/Level.h"
 #include "game/level/devices/Exit.h"
 #include "game/level/devices/Generator.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/TempData.h"
-#include "tests/level/fixtures/a_LevelRun.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -47,74 +48,74 @@ const char* ROOM = R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 10
     "tiles": ["########", "#      #", "#G    E#", "########"] })";
 
 TEST(Level_fail, upgradeMode_failsWhenTheLastBlueprintLeavesWhileAnExitWaits) {
-    ALevelRun run(DropLevel(R"("maxBlueprints": 2, "winFailDelay": 0.5,)"));
+    LevelHarness run(DropLevel(R"("maxBlueprints": 2, "winFailDelay": 0.5,)"));
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
-    Generator& generator = *run.GetGenerator();
+    Generator& generator = run.GetGenerator();
     // The first blueprint leaves while the second is still to come: no failure.
-    run.FramesUntil([&] { return generator.blueprintCount == 2; });
+    run.StepsUntil([&] { return generator.blueprintCount == 2; });
     EXPECT_EQ(run.GetLevel().CheckAllExits(false), false);
-    run.FramesUntil([&] { return generator.ActiveAndWaitingBlueprintCount() == 0; });
+    run.StepsUntil([&] { return generator.ActiveAndWaitingBlueprintCount() == 0; });
     const std::uint64_t lostAt = run.GetEngine().GetTime().FrameCount();
-    EXPECT_EQ(run.Fail().opened, 0);
-    run.FramesUntil([&] { return run.Fail().opened > 0; }, 200);
-    EXPECT_EQ(run.Fail().opened, 1);
+    EXPECT_EQ(run.FailMenu().opened, 0);
+    run.StepsUntil([&] { return run.FailMenu().opened > 0; }, 200);
+    EXPECT_EQ(run.FailMenu().opened, 1);
     // winFailDelay of real time: 25 frames of 0.02 s.
-    EXPECT_NEAR(static_cast<double>(run.Fail().frame - lostAt), 25, 1);
-    EXPECT_EQ(run.Win().wins, 0);
+    EXPECT_NEAR(static_cast<double>(run.FailMenu().frame - lostAt), 25, 1);
+    EXPECT_EQ(run.WinScreen().wins, 0);
 }
 
 TEST(Level_fail, deployMode_failsWhenABlueprintIsLostWithNoUsesLeft) {
-    ALevelRun run(DropLevel(R"("controls": "deploy", "upgrades": { "bridge": 1 },)"));
+    LevelHarness run(DropLevel(R"("controls": "deploy", "upgrades": { "bridge": 1 },)"));
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     Level& level = run.GetLevel();
     level.upgradeObjects = {run.GetEngine().Assets().Load<Template>("prefabs/level/Blueprint")};
-    run.Frames(100);
-    EXPECT_EQ(run.GetGenerator()->blueprintCount, 0); // deploy mode opens only on request
+    run.Steps(100);
+    EXPECT_EQ(run.GetGenerator().blueprintCount, 0); // deploy mode opens only on request
     level.DoMonoSpawn(0);
     EXPECT_EQ(level.upgradeCounts[0], 0);
     EXPECT_TRUE(run.Buttons().disabled);
     level.DoMonoSpawn(0); // a second press while the first is out spends nothing below 0
     EXPECT_EQ(level.upgradeCounts[0], 0);
-    run.FramesUntil([&] { return run.Fail().opened > 0; }, 1500);
-    EXPECT_EQ(run.Fail().opened, 1);
+    run.StepsUntil([&] { return run.FailMenu().opened > 0; }, 1500);
+    EXPECT_EQ(run.FailMenu().opened, 1);
     EXPECT_TRUE(level.CheckAllExits(false) == false);
 }
 
 TEST(Level_win, lastExitClosing_winsRecordsTheTestAndAddsTheFlag) {
-    ALevelRun run(R"({ "kind": "level", "version": 1, "maxBlueprints": 1, "firstBlueprintDelay": 0.2,
+    LevelHarness run(R"({ "kind": "level", "version": 1, "maxBlueprints": 1, "firstBlueprintDelay": 0.2,
         "flagOnWin": "BasicTrainingDone", "tiles": ["#######", "#G   E#", "#######"] })",
-                  "Training__Basic_5");
+                     "Training__Basic_5");
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     Level& level = run.GetLevel();
     ASSERT_TRUE(level.test);
     EXPECT_EQ(level.test->Name(), "Training__Basic_5");
-    run.FramesUntil([&] { return level.CheckAllExits(true); }, 2000);
+    run.StepsUntil([&] { return level.CheckAllExits(true); }, 2000);
     const std::uint64_t closedAt = run.GetEngine().GetTime().FrameCount();
-    run.FramesUntil([&] { return run.Win().wins > 0; }, 200);
-    EXPECT_EQ(run.Win().wins, 1);
-    EXPECT_NEAR(static_cast<double>(run.Win().frame - closedAt), 25, 1);
+    run.StepsUntil([&] { return run.WinScreen().wins > 0; }, 200);
+    EXPECT_EQ(run.WinScreen().wins, 1);
+    EXPECT_NEAR(static_cast<double>(run.WinScreen().frame - closedAt), 25, 1);
     EXPECT_TRUE(level.outOfFocus);
     EXPECT_TRUE(level.saveData->CheckFlag("BasicTrainingDone"));
     EXPECT_TRUE(level.saveData->CheckTestComplete(*level.test));
     EXPECT_TRUE(run.Sounds().Called("stopMusic"));
-    EXPECT_EQ(run.Fail().opened, 0);
+    EXPECT_EQ(run.FailMenu().opened, 0);
 }
 
 TEST(Level_win, decidedWhileOutOfFocus_waitsForFocusThenTheDelay) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded());
     Level& level = run.GetLevel();
     level.LoseFocus(); // a dialogue is open
     for (const Ref<Exit>& e : level.exits)
         e->closed = true;
     level.DoExit();
-    run.Frames(200);
-    EXPECT_EQ(run.Win().wins, 0);
+    run.Steps(200);
+    EXPECT_EQ(run.WinScreen().wins, 0);
     level.RegainFocus();
     const std::uint64_t back = run.GetEngine().GetTime().FrameCount();
-    run.FramesUntil([&] { return run.Win().wins > 0; }, 200);
-    EXPECT_EQ(run.Win().wins, 1);
-    EXPECT_NEAR(static_cast<double>(run.Win().frame - back), 25, 1);
+    run.StepsUntil([&] { return run.WinScreen().wins > 0; }, 200);
+    EXPECT_EQ(run.WinScreen().wins, 1);
+    EXPECT_NEAR(static_cast<double>(run.WinScreen().frame - back), 25, 1);
 }
 
 TEST(Level_focus, losingAndRegainingFocus_restoresAtMostNormalSpeed) {
@@ -126,10 +127,10 @@ TEST(Level_focus, losingAndRegainingFocus_restoresAtMostNormalSpeed) {
     };
     for (const Case c : {Case{"fast-forward", 4, 1, 0.02f, true}, Case{"normal", 1, 1, 0.02f, true},
                          Case{"paused", 0, 0, 0, false}}) {
-        ALevelRun run(ROOM);
+        LevelHarness run(ROOM);
         ASSERT_TRUE(run.Loaded());
         Level& level = run.GetLevel();
-        run.Frames(1); // the level's first frame sets up its music
+        run.Steps(1); // the level's first frame sets up its music
         Time& time = run.GetEngine().GetTime();
         time.SetTimeScale(c.scaleBefore);
         time.SetFixedDeltaTime(c.scaleBefore > 0 ? 0.02f : 0);
@@ -153,7 +154,7 @@ TEST(Level_focus, losingAndRegainingFocus_restoresAtMostNormalSpeed) {
 }
 
 TEST(Level_upgrades, indexes_drawOnTheirOwnCountOrTheSpecialCount) {
-    ALevelRun run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
+    LevelHarness run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
         "upgrades": { "bridge": 2, "turbo": 1 }, "special": { "kind": "unstable2", "count": 1 },
         "tiles": ["########", "#G    E#", "########"] })");
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
@@ -186,8 +187,41 @@ TEST(Level_upgrades, indexes_drawOnTheirOwnCountOrTheSpecialCount) {
     EXPECT_EQ(level.BlueprintSelected(), nullptr);
 }
 
+// One rule for every index, read by the level, the toggles and the deploy buttons:
+// a plain index reads its count, the special index the special count, and any
+// other index (none chosen, between the plain kinds and the special one, past
+// the table) reads 0 and spends nothing.
+TEST(Level_upgrades, usesLeft_oneRuleForEveryIndex) {
+    LevelHarness run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
+        "upgrades": { "bridge": 2, "turbo": 1 }, "special": { "kind": "unstable3", "count": 4 },
+        "tiles": ["########", "#G    E#", "########"] })");
+    ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
+    Level& level = run.GetLevel();
+    ASSERT_EQ(level.specialUpgradeIndex, 8);
+    const int last = static_cast<int>(UpgradeKinds::All().size()) - 1;
+    struct Case {
+        int index;
+        int uses;
+    };
+    const Case cases[] = {{-1, 0}, {0, 2}, {1, 0},    {5, 1},        {6, 0},
+                          {7, 0},  {8, 4}, {last, 0}, {last + 1, 0}, {99, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(level.UsesLeft(c.index), c.uses) << "index " << c.index;
+
+    // Selecting an index that reads 0 offers nothing and spends nothing.
+    level.upgradeObjects.assign(UpgradeKinds::All().size(),
+                                run.GetEngine().Assets().Load<Template>("prefabs/level/Blueprint"));
+    for (int index : {6, 7, 9}) {
+        run.Toggles().selected = index;
+        EXPECT_EQ(level.BlueprintSelected(), nullptr) << "index " << index;
+        level.DoUpgrade();
+    }
+    EXPECT_EQ(level.UsesLeft(8), 4);
+    EXPECT_EQ(level.UpgradesRemaining(), 7);
+}
+
 TEST(Level_touch, newTouchesOnTheField_reachTheObjectUnderTheFinger) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded());
     Engine& engine = run.GetEngine();
     InstallUi(engine);
@@ -201,7 +235,7 @@ TEST(Level_touch, newTouchesOnTheField_reachTheObjectUnderTheFinger) {
     const Vec2 at{screen.x, screen.y};
     auto touch = [&](TouchPhase phase) {
         run.Driver().SetTouches({Touch{0, phase, at, {}}});
-        run.Frames(1);
+        run.Steps(1);
     };
     touch(TouchPhase::BEGAN);
     EXPECT_EQ(probe->touches, 1);
@@ -231,7 +265,7 @@ TEST(Level_touch, newTouchesOnTheField_reachTheObjectUnderTheFinger) {
 }
 
 TEST(Level_leaving, nextExitAndReset_goThroughTheTransition) {
-    ALevelRun run(ROOM, "Training__Basic_2");
+    LevelHarness run(ROOM, "Training__Basic_2");
     ASSERT_TRUE(run.Loaded());
     Level& level = run.GetLevel();
     level.saveData->Object().GetComponent<TempData>()->parentScene = "Training_";
@@ -245,16 +279,16 @@ TEST(Level_leaving, nextExitAndReset_goThroughTheTransition) {
 }
 
 TEST(Level_creation, noCurrentTest_returnsToTheParentScene) {
-    ALevelRun run(ROOM, "NotInTheCatalogue");
+    LevelHarness run(ROOM, "NotInTheCatalogue");
     ASSERT_TRUE(run.Loaded());
     EXPECT_FALSE(run.GetLevel().test);
     EXPECT_FALSE(run.Transition().scenes.empty());
 }
 
 TEST(Level_creation, firstFrame_centresOnTheGeneratorAndStartsTheZoneMusic) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded());
-    run.Frames(3);
+    run.Steps(3);
     ASSERT_FALSE(run.Scroll().centred.empty());
     EXPECT_EQ(run.Scroll().centred.back(), Vec2(1, 1));
     EXPECT_EQ(run.GetLevel().musicTrack, "musTestPrimary");
@@ -271,13 +305,13 @@ TEST(Level_creation, musicFilters_followUnderwaterAndTheSparkedTests) {
     for (const Case c : {Case{"Training__Basic_1", false, false, false, "musTestPrimary"},
                          Case{"XTests_Aquatic_Easy_1", true, true, false, "musTestAquatic"},
                          Case{"ZSparkedTests__Experimental_1", false, false, true, "musTestPrimary"}}) {
-        ALevelRun run(
+        LevelHarness run(
             std::string(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000, "underwater": )") +
                 (c.underwater ? "true" : "false") + R"(, "tiles": ["#####", "#G E#", "#####"] })",
             c.test);
         ASSERT_TRUE(run.Loaded()) << c.test << ::testing::PrintToString(run.Problems());
         ASSERT_TRUE(run.GetLevel().test) << c.test;
-        run.Frames(1);
+        run.Steps(1);
         SceneObject& camera = run.GetLevel().mainCamera->Object();
         auto* reverb = camera.GetComponent<ReverbFilter>();
         EXPECT_EQ(reverb != nullptr, c.reverb) << c.test;

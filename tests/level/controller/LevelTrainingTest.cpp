@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "game/level/controller/Level.h"
-#include "tests/level/fixtures/a_LevelRun.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -28,17 +28,18 @@ TEST(LevelTraining, firstThreeBasicLevels_areWonByTheBlueprintsAlone_theLastTwoN
     for (const Case c : {Case{"Training__Basic_1", true, 600}, Case{"Training__Basic_2", true, 800},
                          Case{"Training__Basic_3", true, 800}, Case{"Training__Basic_4", false, 1500},
                          Case{"Training__Basic_5", false, 1500}}) {
-        ALevelRun run(ReadShipped(c.test), c.test);
+        LevelHarness run(ReadShipped(c.test), c.test);
         ASSERT_TRUE(run.Loaded()) << c.test << ::testing::PrintToString(run.Problems());
-        const int frames = run.FramesUntil([&] { return run.Win().wins > 0 || run.Fail().opened > 0; }, 3000);
-        EXPECT_EQ(run.Win().wins, c.winsAlone ? 1 : 0) << c.test;
-        EXPECT_EQ(run.Fail().opened, c.winsAlone ? 0 : 1) << c.test;
+        const int frames =
+            run.StepsUntil([&] { return run.WinScreen().wins > 0 || run.FailMenu().opened > 0; }, 3000);
+        EXPECT_EQ(run.WinScreen().wins, c.winsAlone ? 1 : 0) << c.test;
+        EXPECT_EQ(run.FailMenu().opened, c.winsAlone ? 0 : 1) << c.test;
         EXPECT_LT(frames, c.maxFrames) << c.test;
     }
 }
 
 TEST(LevelTraining, lastBasicLevel_setsTheTrainingFlag) {
-    ALevelRun run(ReadShipped("Training__Basic_5"), "Training__Basic_5");
+    LevelHarness run(ReadShipped("Training__Basic_5"), "Training__Basic_5");
     ASSERT_TRUE(run.Loaded());
     EXPECT_EQ(run.GetLevel().flagOnWin, "BasicTrainingDone");
 }

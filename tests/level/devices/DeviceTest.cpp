@@ -12,7 +12,7 @@
 #include "game/level/effects/Explosion.h"
 #include "game/level/effects/WaterJet.h"
 #include "game/progress/Test.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -22,7 +22,7 @@ const std::vector<std::string> POOL = {"#####", "#G  #", "# B #", "#   #", "#   
 const std::vector<std::string> POOL_WATER = {".....", ".....", "..~..", "..~..", "..~..", "....."};
 
 template <class T>
-T* Make(BFixture& level, const char* templatePath, Vec2i cell, SceneObject* parent = nullptr) {
+T* Make(LevelHarness& level, const char* templatePath, Vec2i cell, SceneObject* parent = nullptr) {
     auto t = level.GetEngine().Assets().Load<Template>(templatePath);
     if (!parent) parent = &level.GetLevel().tiles->Object();
     SceneObject* made = t->Instantiate(level.GetEngine(), parent,
@@ -31,7 +31,7 @@ T* Make(BFixture& level, const char* templatePath, Vec2i cell, SceneObject* pare
 }
 
 TEST(Device, WaterJet_underBreakableBlockInWater_risesBreaksItAndDisappears) {
-    BFixture level(Map(POOL, POOL_WATER));
+    LevelHarness level(Map(POOL, POOL_WATER));
     WaterJet* jet = Make<WaterJet>(level, "prefabs/level/WaterJet", {2, 1});
     ASSERT_NE(jet, nullptr);
     const Ref<WaterJet> ref(jet);
@@ -39,18 +39,18 @@ TEST(Device, WaterJet_underBreakableBlockInWater_risesBreaksItAndDisappears) {
     ASSERT_TRUE(tiles.HasTile({2, 3}));
     level.Steps(13); // one cell at 4 cells per second
     EXPECT_TRUE(ref);
-    EXPECT_EQ(BFixture::CellOf(*jet), Vec2i(2, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*jet), Vec2i(2, 2));
     level.StepsUntil([&] { return !ref; }, 60);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(tiles.HasTile({2, 3}));
     const auto effects = level.GetEngine().GetWorld().FindComponents<Explosion>();
     ASSERT_EQ(effects.size(), 1u);
-    EXPECT_EQ(BFixture::CellOf(*effects[0]), Vec2i(2, 3));
+    EXPECT_EQ(LevelHarness::CellOf(*effects[0]), Vec2i(2, 3));
     EXPECT_EQ(level.Sounds().Count("blueprintExplode"), 1);
 }
 
 TEST(Device, WaterJet_reachingTheSurface_disappearsWithoutBreakingAnything) {
-    BFixture level(Map({"#####", "#G  #", "#   #", "#   #", "#   #", "#####"}, POOL_WATER));
+    LevelHarness level(Map({"#####", "#G  #", "#   #", "#   #", "#   #", "#####"}, POOL_WATER));
     const Ref<WaterJet> jet(Make<WaterJet>(level, "prefabs/level/WaterJet", {2, 1}));
     level.StepsUntil([&] { return !jet; }, 100);
     EXPECT_FALSE(jet);
@@ -59,13 +59,13 @@ TEST(Device, WaterJet_reachingTheSurface_disappearsWithoutBreakingAnything) {
 }
 
 TEST(Device, Bubble_risingThroughWater_burstsAtTheSurfaceAndRemovesItself) {
-    BFixture level(Map({"#####", "#G  #", "#   #", "#   #", "#   #", "#####"}, POOL_WATER));
+    LevelHarness level(Map({"#####", "#G  #", "#   #", "#   #", "#   #", "#####"}, POOL_WATER));
     Bubble* bubble = Make<Bubble>(level, "prefabs/level/Bubble", {2, 1});
     const Ref<Bubble> ref(bubble);
     int highest = 1;
     level.StepsUntil(
         [&] {
-            if (ref) highest = std::max(highest, BFixture::CellOf(*ref).y);
+            if (ref) highest = std::max(highest, LevelHarness::CellOf(*ref).y);
             return !ref || !ref->ready;
         },
         400);
@@ -76,9 +76,9 @@ TEST(Device, Bubble_risingThroughWater_burstsAtTheSurfaceAndRemovesItself) {
     EXPECT_FALSE(ref);
 }
 
-struct LampLevel : BFixture {
+struct LampLevel : LevelHarness {
     explicit LampLevel(bool disableFlickering, const char* zone = "Primary")
-        : BFixture(Map({"#####", "#G  #", "#   #", "#####"})) {
+        : LevelHarness(Map({"#####", "#G  #", "#   #", "#####"})) {
         GetLevel().test = Test("XTests", zone, "Easy", 1, 0, "");
         World& world = GetEngine().GetWorld();
         SceneObject* data = world.FindWithTag("GameData"); // the level scene's own game data
@@ -86,11 +86,11 @@ struct LampLevel : BFixture {
             data = world.CreateObject("GameData");
             data->tag = "GameData";
         }
-        options = data->AddComponent<FakeOptions>();
+        options = data->AddComponent<RecordingBoolOptions>();
         options->disableFlickering = disableFlickering;
         SceneObject* panelObject = world.CreateObject("OptionsCanvas");
         panelObject->tag = "OptionsCanvas";
-        panel = panelObject->AddComponent<FakeOptionsPanel>();
+        panel = panelObject->AddComponent<RecordingOptionsListeners>();
         lamp = Make<Lamp>(*this, "prefabs/level/Lamp", {2, 2});
     }
     /// Frames in which the glow was out, over `frames` frames.
@@ -102,8 +102,8 @@ struct LampLevel : BFixture {
         }
         return dark;
     }
-    FakeOptions* options;
-    FakeOptionsPanel* panel;
+    RecordingBoolOptions* options;
+    RecordingOptionsListeners* panel;
     Lamp* lamp;
 };
 
@@ -141,7 +141,7 @@ TEST(Device, Lamp_optionChangedWhileDark_relightsAndStaysSteady) {
 }
 
 TEST(Device, LevelTemplates_everyOne_buildsWithItsAnimationsAndPicturesWithoutComplaint) {
-    BFixture level(Map({"#####", "#G  #", "#   #", "#####"}));
+    LevelHarness level(Map({"#####", "#G  #", "#   #", "#####"}));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     for (const char* name : {"Blueprint", "Generator", "Exit", "Spark", "SettleMarker", "Wreck", "Splash",
                              "Explosion", "Elevator", "WaterJet", "Bubble", "BubbleSpawn", "Lamp"}) {

@@ -4,7 +4,7 @@
 
 #include "game/level/blueprints/Blueprint.h"
 #include "game/level/devices/Elevator.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -30,7 +30,7 @@ class ElevatorRideTest : public ::testing::TestWithParam<RideCase> {};
 
 TEST_P(ElevatorRideTest, Elevator_ride_followsTrackAndStopsAtItsEnd) {
     const RideCase& c = GetParam();
-    BFixture level(Map(c.tiles, L_TRACK));
+    LevelHarness level(Map(c.tiles, L_TRACK));
     ASSERT_TRUE(level.Problems().empty()) << level.Problems().front();
     Elevator* elevator = level.Elevators().at(0);
     elevator->Object().transform.SetPosition(
@@ -40,7 +40,7 @@ TEST_P(ElevatorRideTest, Elevator_ride_followsTrackAndStopsAtItsEnd) {
     Blueprint* rider = level.Place(c.riderAt);
     const int steps = level.StepsUntil([&] { return level.Sounds().Count("elevatorOff") > 0; }, 600);
     EXPECT_EQ(steps, c.steps);
-    EXPECT_EQ(BFixture::CellOf(*elevator), c.elevatorEnd);
+    EXPECT_EQ(LevelHarness::CellOf(*elevator), c.elevatorEnd);
     EXPECT_FALSE(elevator->used);
     EXPECT_EQ(level.Sounds().Count("elevatorOn"), 1);
     // Off in the step the track ends: it walks on from the cell above the elevator.
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Elevator, Elevator_usedByOneRider_isNotBoardedByAnother) {
-    BFixture level(Map(ROOM, L_TRACK));
+    LevelHarness level(Map(ROOM, L_TRACK));
     Elevator* elevator = level.Elevators().at(0);
     Blueprint* first = level.Place({3, 2});
     level.Steps(1);
@@ -93,14 +93,14 @@ TEST(Elevator, Elevator_usedByOneRider_isNotBoardedByAnother) {
 }
 
 TEST(Elevator, Elevator_riderMove_movesRiderAndElevatorTogether) {
-    BFixture level(Map(ROOM, L_TRACK));
+    LevelHarness level(Map(ROOM, L_TRACK));
     Elevator* elevator = level.Elevators().at(0);
     Blueprint* rider = level.Place({3, 2});
     level.Steps(17); // halfway up the first cell
     EXPECT_NEAR(rider->Object().transform.Position().y - elevator->Object().transform.Position().y, 1.0f,
                 1e-4f);
-    EXPECT_EQ(BFixture::CellOf(*elevator), Vec2i(3, 2));
-    EXPECT_EQ(BFixture::CellOf(*rider), Vec2i(3, 3));
+    EXPECT_EQ(LevelHarness::CellOf(*elevator), Vec2i(3, 2));
+    EXPECT_EQ(LevelHarness::CellOf(*rider), Vec2i(3, 3));
 }
 
 } // namespace

@@ -10,13 +10,13 @@
 #include "game/level/devices/Exit.h"
 #include "game/level/devices/Generator.h"
 #include "game/level/devices/Spark.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
 
 TEST(Exit, Exit_blueprintEnters_doorOpensClosesBehindItThenCompletes) {
-    BFixture level(Map({"########", "#G     #", "#   E  #", "########"}));
+    LevelHarness level(Map({"########", "#G     #", "#   E  #", "########"}));
     Exit* exit = level.Exits().at(0);
     const Ref<Blueprint> b(level.Place({3, 1}));
     level.Steps(26); // walks in (25) and decides there
@@ -34,12 +34,12 @@ TEST(Exit, Exit_blueprintEnters_doorOpensClosesBehindItThenCompletes) {
     level.StepsUntil([&] { return exit->IsClosed(); }, 100);
     EXPECT_EQ(level.Sounds().Count("exitComplete"), 1);
     EXPECT_EQ(exit->signObject->GetSprite(), exit->closedSign);
-    EXPECT_TRUE(BFixture::Gone(b));
+    EXPECT_TRUE(LevelHarness::Gone(b));
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());
 }
 
 TEST(Exit, Exit_alreadyTaken_isWalkedThroughByTheNext) {
-    BFixture level(Map({"##########", "#G       #", "#   E    #", "##########"}));
+    LevelHarness level(Map({"##########", "#G       #", "#   E    #", "##########"}));
     Blueprint* first = level.Place({3, 1});
     Blueprint* second = level.Place({2, 1});
     level.Steps(26);
@@ -47,7 +47,7 @@ TEST(Exit, Exit_alreadyTaken_isWalkedThroughByTheNext) {
     level.Steps(25);
     EXPECT_TRUE(second->Ready());
     EXPECT_TRUE(second->moving);
-    EXPECT_EQ(BFixture::CellOf(*second), Vec2i(5, 1));
+    EXPECT_EQ(LevelHarness::CellOf(*second), Vec2i(5, 1));
 }
 
 constexpr int WIN = 1, FAIL = -1, NONE = 0;
@@ -67,16 +67,16 @@ class ExitOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 // The exit completes; winFailDelay (0.5 s of real time) later the outcome shows.
 TEST_P(ExitOutcomeTest, Exit_lastExitOrLastHope_decidesTheTestWhenTheExitCompletes) {
     const OutcomeCase& c = GetParam();
-    BLevel wanted = Map(c.tiles);
+    FixtureLevel wanted = Map(c.tiles);
     wanted.controls = c.controls;
     wanted.upgradeCounts = {c.uses};
     wanted.maxBlueprints = c.maxBlueprints;
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     level.GetGenerator().blueprintCount = level.GetLevel().monoSpark ? 0 : c.maxBlueprints;
     level.Place({3, 1});
     Exit* exit = nullptr;
     for (Exit* e : level.Exits())
-        if (BFixture::CellOf(*e) == Vec2i(4, 1)) exit = e;
+        if (LevelHarness::CellOf(*e) == Vec2i(4, 1)) exit = e;
     ASSERT_NE(exit, nullptr);
     level.StepsUntil([&] { return level.Sounds().Count("generatorClose") > 0; }, 200);
     const std::size_t sparks = level.GetEngine().GetWorld().FindComponents<Spark>().size();

@@ -9,7 +9,7 @@
 #include "game/level/devices/Generator.h"
 #include "game/level/devices/Spark.h"
 #include "game/level/grid/SettleMarker.h"
-#include "tests/level/fixtures/b_LevelFixture.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -17,14 +17,14 @@ namespace {
 // A long corridor: released blueprints walk right and turn at the far wall.
 const std::vector<std::string> CORRIDOR = {"##############", "#G           #", "##############"};
 
-BLevel Upgrade(int maxBlueprints) {
-    BLevel wanted = Map(CORRIDOR);
+FixtureLevel Upgrade(int maxBlueprints) {
+    FixtureLevel wanted = Map(CORRIDOR);
     wanted.firstBlueprintDelay = 2.5f;
     wanted.maxBlueprints = maxBlueprints;
     return wanted;
 }
 
-std::vector<std::uint64_t> StepsOf(const FakeSounds& sounds, std::string_view clip) {
+std::vector<std::uint64_t> StepsOf(const RecordingLevelSounds& sounds, std::string_view clip) {
     std::vector<std::uint64_t> out;
     for (const auto& p : sounds.played)
         if (p.clip == clip) out.push_back(p.step);
@@ -37,7 +37,7 @@ std::string ShownCount(const Generator& g) {
 }
 
 TEST(Generator, Generator_upgradeMode_opensAfterFirstDelayFlightAndDoorThenEveryDelay) {
-    BFixture level(Upgrade(3));
+    LevelHarness level(Upgrade(3));
     level.Steps(400);
     const auto opens = StepsOf(level.Sounds(), "generatorOpen");
     const auto releases = StepsOf(level.Sounds(), "generatorClose");
@@ -56,7 +56,7 @@ TEST(Generator, Generator_upgradeMode_opensAfterFirstDelayFlightAndDoorThenEvery
 }
 
 TEST(Generator, Generator_countDisplay_showsMaxThenCountsDownToZero) {
-    BFixture level(Upgrade(3));
+    LevelHarness level(Upgrade(3));
     Generator& g = level.GetGenerator();
     EXPECT_TRUE(g.generatorCount->Object().ActiveSelf());
     EXPECT_EQ(ShownCount(g), "art/level/generator_count_3.svg");
@@ -72,7 +72,7 @@ TEST(Generator, Generator_countDisplay_showsMaxThenCountsDownToZero) {
 }
 
 TEST(Generator, Generator_maxBlueprintsOne_hidesCountAndCreatesNoNewSpark) {
-    BFixture level(Upgrade(1));
+    LevelHarness level(Upgrade(1));
     Generator& g = level.GetGenerator();
     EXPECT_FALSE(g.generatorCount->Object().ActiveSelf());
     level.Steps(400);
@@ -82,9 +82,9 @@ TEST(Generator, Generator_maxBlueprintsOne_hidesCountAndCreatesNoNewSpark) {
 }
 
 TEST(Generator, Generator_fourWalking_waitsForOneToLeave) {
-    BLevel wanted = Upgrade(8);
+    FixtureLevel wanted = Upgrade(8);
     wanted.blueprintDelay = 0.1f;
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     Generator& g = level.GetGenerator();
     level.StepsUntil([&] { return g.atBlueprintLimit; }, 2000);
     ASSERT_TRUE(g.atBlueprintLimit);
@@ -106,11 +106,11 @@ TEST(Generator, Generator_fourWalking_waitsForOneToLeave) {
 }
 
 TEST(Generator, Generator_deployMode_opensOnlyWhenAsked) {
-    BLevel wanted = Map(CORRIDOR);
+    FixtureLevel wanted = Map(CORRIDOR);
     wanted.controls = "deploy";
     wanted.firstBlueprintDelay = 2.5f;
     wanted.upgradeCounts = {2};
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     level.Steps(500);
     EXPECT_EQ(level.GetGenerator().blueprintCount, 0);
     EXPECT_FALSE(level.GetGenerator().generatorCount->Object().ActiveSelf());
@@ -123,10 +123,10 @@ TEST(Generator, Generator_deployMode_opensOnlyWhenAsked) {
 }
 
 TEST(Generator, Generator_commandMode_tintsSparkAndOpensOnceAfterFirstDelay) {
-    BLevel wanted = Map(CORRIDOR);
+    FixtureLevel wanted = Map(CORRIDOR);
     wanted.controls = "command";
     wanted.firstBlueprintDelay = 2.5f;
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     Generator& g = level.GetGenerator();
     ASSERT_TRUE(g.spark);
     EXPECT_EQ(g.spark->sprite->color, g.spark->securitySparkColour);
@@ -136,10 +136,10 @@ TEST(Generator, Generator_commandMode_tintsSparkAndOpensOnceAfterFirstDelay) {
 }
 
 TEST(Generator, Generator_discardInDeployMode_sparkFliesBackAtFiveCellsPerSecondThenButtonsReturn) {
-    BLevel wanted = Map(CORRIDOR);
+    FixtureLevel wanted = Map(CORRIDOR);
     wanted.controls = "deploy";
     wanted.upgradeCounts = {2};
-    BFixture level(wanted);
+    LevelHarness level(wanted);
     Generator& g = level.GetGenerator();
     Blueprint* b = level.Place({6, 1});
     level.Buttons().Disable(true);
@@ -160,7 +160,7 @@ TEST(Generator, Generator_discardInDeployMode_sparkFliesBackAtFiveCellsPerSecond
 }
 
 TEST(Generator, Generator_pausedSettleMarkers_appearAfterRealDelayOnlyForReleasedBlueprints) {
-    BFixture level(Upgrade(8));
+    LevelHarness level(Upgrade(8));
     Generator& g = level.GetGenerator();
     level.StepsUntil([&] { return g.blueprintCount == 1 && g.spawnedBlueprint; }, 1000);
     ASSERT_TRUE(g.spawnedBlueprint); // one out walking, the next inside
@@ -175,7 +175,7 @@ TEST(Generator, Generator_pausedSettleMarkers_appearAfterRealDelayOnlyForRelease
     level.Steps(1); // 0.02 s of real time
     const auto markers = level.GetEngine().GetWorld().FindComponents<SettleMarker>();
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(BFixture::CellOf(*markers[0]), BFixture::CellOf(*walker)); // the cell it is entering
+    EXPECT_EQ(LevelHarness::CellOf(*markers[0]), LevelHarness::CellOf(*walker)); // the cell it is entering
     EXPECT_EQ(walker->settleMarker.Get(), &markers[0]->Object());
     g.HideSettleMarkers();
     level.Steps(1);
@@ -183,7 +183,7 @@ TEST(Generator, Generator_pausedSettleMarkers_appearAfterRealDelayOnlyForRelease
 }
 
 TEST(Generator, Generator_settleMarkersUnpausedBeforeDelay_showNothing) {
-    BFixture level(Map(CORRIDOR));
+    LevelHarness level(Map(CORRIDOR));
     level.Place({3, 1});
     Time& time = level.GetEngine().GetTime();
     time.SetTimeScale(0);

@@ -18,7 +18,7 @@
 #include "game/level/file/LevelFile.h"
 #include "game/level/file/LevelSceneSource.h"
 #include "game/level/tiles/LevelTile.h"
-#include "tests/level/fixtures/a_LevelRun.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -139,7 +139,7 @@ TEST(LevelFile_read, settings_becomeLevelFieldsWithUpgradeIndexes) {
 }
 
 TEST(LevelFile_scene, aLevelFile_buildsTilesTerrainAndObjectsAtTheirCells) {
-    ALevelRun run(R"({ "kind": "level", "version": 1, "maxBlueprints": 2, "firstBlueprintDelay": 4,
+    LevelHarness run(R"({ "kind": "level", "version": 1, "maxBlueprints": 2, "firstBlueprintDelay": 4,
         // comments are allowed
         "tiles":   ["#######",
                     "#  E  #",
@@ -175,7 +175,7 @@ TEST(LevelFile_scene, aLevelFile_buildsTilesTerrainAndObjectsAtTheirCells) {
 }
 
 TEST(LevelFile_scene, legendAndObjects_placeTemplatesAndComponentsAtTheirCells) {
-    ALevelRun run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
+    LevelHarness run(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 1000,
         "legend": { "k": { "template": "prefabs/level/Exit" }, "m": "tiles/Metal" },
         "objects": [ { "type": "GridObject", "cell": [2, 1], "size": [1, 2], "fields": { "solid": true },
                        "name": "Crate" },
@@ -200,24 +200,24 @@ TEST(LevelFile_scene, legendAndObjects_placeTemplatesAndComponentsAtTheirCells) 
 
 TEST(LevelFile_scene, generatorCharacter_choosesTheWayItsBlueprintsFace) {
     for (const auto& [symbol, facing] : {std::pair{"G", "RIGHT"}, std::pair{"g", "LEFT"}}) {
-        ALevelRun run(
+        LevelHarness run(
             std::string(R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 0.1, "maxBlueprints": 1,
             "tiles": ["#######", "#E )") +
             symbol + R"(  #", "#######"] })");
         ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
-        run.FramesUntil([&] { return !run.Blueprints().empty() && run.Blueprints()[0]->Ready(); }, 500);
+        run.StepsUntil([&] { return !run.Blueprints().empty() && run.Blueprints()[0]->Ready(); }, 500);
         ASSERT_FALSE(run.Blueprints().empty()) << symbol;
         EXPECT_EQ(run.Blueprints()[0]->facing, facing) << symbol;
     }
 }
 
 TEST(LevelFile_scene, aFaultyFile_loadsNothingAndTheSceneStays) {
-    ALevelRun run(R"({ "kind": "level", "version": 1, "tiles": ["###", "#G#", "#X#"] })");
+    LevelHarness run(R"({ "kind": "level", "version": 1, "tiles": ["###", "#G#", "#X#"] })");
     EXPECT_FALSE(run.Loaded());
     std::string all;
     for (const auto& p : run.Problems())
         all += p + "\n";
-    EXPECT_NE(all.find("a_Fixture.json: tiles row 3, column 2 (cell 1, 0): unknown character 'X'"),
+    EXPECT_NE(all.find("Harness.json: tiles row 3, column 2 (cell 1, 0): unknown character 'X'"),
               std::string::npos)
         << all;
     EXPECT_EQ(run.GetEngine().GetWorld().Roots().size(), 0u);

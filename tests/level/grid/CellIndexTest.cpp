@@ -7,7 +7,7 @@
 #include "game/level/controller/Level.h"
 #include "game/level/devices/Generator.h"
 #include "game/level/grid/CellIndex.h"
-#include "tests/level/fixtures/a_LevelRun.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -35,9 +35,9 @@ const char* BUSY = R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 10
                 "                              "] })";
 
 /// Blueprints placed over the room as the generator would release them.
-void Crowd(ALevelRun& run, int count) {
+void Crowd(LevelHarness& run, int count) {
     Engine& engine = run.GetEngine();
-    Generator& generator = *run.GetGenerator();
+    Generator& generator = run.GetGenerator();
     auto blueprint = engine.Assets().Load<Template>("prefabs/level/Blueprint");
     for (int i = 0; i < count; ++i) {
         const Vec3 at(static_cast<float>(2 + (i * 7) % 26), static_cast<float>(1 + (i * 3) % 6), 0);
@@ -50,7 +50,7 @@ void Crowd(ALevelRun& run, int count) {
 }
 
 /// Every cell of the room and a margin, asked both ways; the first difference, or "".
-std::string Disagreement(ALevelRun& run) {
+std::string Disagreement(LevelHarness& run) {
     Tilemap& map = *run.GetLevel().tiles;
     for (int y = -2; y < 11; ++y)
         for (int x = -2; x < 32; ++x) {
@@ -65,12 +65,12 @@ std::string Disagreement(ALevelRun& run) {
 }
 
 TEST(CellIndex_busyLevel, indexAndScan_giveTheSameObjectsInTheSameOrderThroughout) {
-    ALevelRun run(BUSY);
+    LevelHarness run(BUSY);
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     Crowd(run, 80);
     int crowdedCells = 0;
     for (int frame = 0; frame < 600; ++frame) {
-        run.Frames(1);
+        run.Steps(1);
         if (frame % 7) continue;
         ASSERT_EQ(Disagreement(run), "") << "after " << frame + 1 << " frames";
         for (Blueprint* b : run.Blueprints())
@@ -81,14 +81,14 @@ TEST(CellIndex_busyLevel, indexAndScan_giveTheSameObjectsInTheSameOrderThroughou
 
 TEST(CellIndex_busyLevel, theSameLevelRunWithTheScan_endsInTheSameCells) {
     auto finalCells = [](bool useIndex) {
-        ALevelRun run(BUSY);
+        LevelHarness run(BUSY);
         EXPECT_TRUE(run.Loaded());
         run.GetLevel().useCellIndex = useIndex;
         Crowd(run, 80);
-        run.Frames(800);
+        run.Steps(800);
         std::vector<std::pair<int, int>> cells;
         for (Blueprint* b : run.Blueprints()) {
-            const Vec2i c = ALevelRun::CellOf(*b);
+            const Vec2i c = LevelHarness::CellOf(*b);
             cells.emplace_back(c.x, c.y);
         }
         return cells;
@@ -99,7 +99,7 @@ TEST(CellIndex_busyLevel, theSameLevelRunWithTheScan_endsInTheSameCells) {
 }
 
 TEST(CellIndex_lifecycle, removedObjectsAndObjectsOutsideTheMap_areNotFound) {
-    ALevelRun run(BUSY);
+    LevelHarness run(BUSY);
     ASSERT_TRUE(run.Loaded());
     World& world = run.GetEngine().GetWorld();
     Tilemap& map = *run.GetLevel().tiles;

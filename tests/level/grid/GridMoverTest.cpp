@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/level/controller/Level.h"
 #include "game/level/grid/GridMover.h"
-#include "tests/level/fixtures/a_LevelRun.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -18,7 +18,7 @@ const char* ROOM = R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 10
                 "  ~~      ",
                 "          "] })";
 
-template <class T = GridMover> T& Make(ALevelRun& run, Vec3 at, const std::string& name = "mover") {
+template <class T = GridMover> T& Make(LevelHarness& run, Vec3 at, const std::string& name = "mover") {
     SceneObject* o = run.GetEngine().GetWorld().CreateObject(name, &run.GetLevel().tiles->Object());
     o->transform.SetPosition(at);
     return *o->AddComponent<T>();
@@ -29,12 +29,12 @@ struct Advances {
     int stepsToIdle = 0; // steps until `moving` was clear again
 };
 
-Advances CountAdvances(ALevelRun& run, GridMover& m) {
+Advances CountAdvances(LevelHarness& run, GridMover& m) {
     Advances a;
     Vec3 last = m.Object().transform.Position();
     if (last != Vec3(2, 1, 0)) ++a.advances; // the first advance comes inside Move
     while (m.moving && a.stepsToIdle < 200) {
-        run.Frames(1);
+        run.Steps(1);
         ++a.stepsToIdle;
         const Vec3 now = m.Object().transform.Position();
         if (now != last && m.moving) ++a.advances;
@@ -49,7 +49,7 @@ TEST(GridMover_move, oneCell_takesTwentyFiveOrThirtyThreeAdvancesAndSnaps) {
         int advances, steps;
     };
     for (const Case c : {Case{2, 25, 25}, Case{1.5f, 33, 33}, Case{4, 13, 13}}) {
-        ALevelRun run(ROOM);
+        LevelHarness run(ROOM);
         ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
         GridMover& m = Make(run, {2, 1, 0});
         m.Move("RIGHT", c.speed);
@@ -62,7 +62,7 @@ TEST(GridMover_move, oneCell_takesTwentyFiveOrThirtyThreeAdvancesAndSnaps) {
 }
 
 TEST(GridMover_move, toTheOwnCell_endsAtOnce) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded());
     GridMover& m = Make(run, {2, 1, 0});
     m.Move("NONE", "NONE", 2);
@@ -71,7 +71,7 @@ TEST(GridMover_move, toTheOwnCell_endsAtOnce) {
 }
 
 TEST(GridMover_position, aMovingObject_isInTheCellItEnters) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded());
     GridMover& right = Make(run, {2, 1, 0}, "right");
     GridMover& left = Make(run, {5, 1, 0}, "left");
@@ -82,7 +82,7 @@ TEST(GridMover_position, aMovingObject_isInTheCellItEnters) {
     EXPECT_EQ(right.GridPosition(), Vec3(2, 1, 0));
     EXPECT_EQ(left.GridPosition(), Vec3(4, 1, 0)); // found in its destination from the start
     EXPECT_EQ(diagonal.GridPosition(), Vec3(2, 3, 0));
-    run.Frames(2); // 0.0015 from the start: past the tolerance
+    run.Steps(2); // 0.0015 from the start: past the tolerance
     EXPECT_EQ(right.GridPosition(), Vec3(3, 1, 0));
     // The queries see them there too.
     GridObject& probe = Make<GridObject>(run, {3, 1, 0}, "probe");
@@ -92,20 +92,20 @@ TEST(GridMover_position, aMovingObject_isInTheCellItEnters) {
 }
 
 TEST(GridMover_settle, halfwayBetweenCells_settlesIntoTheCellItWasEntering) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded());
     GridMover& m = Make(run, {2, 1, 0});
     m.Move("RIGHT", 2);
-    run.Frames(11); // 12 advances: 0.48 across
+    run.Steps(11); // 12 advances: 0.48 across
     m.StopAllRoutines();
     m.SettleToGrid(2);
     EXPECT_EQ(m.currentDirection, "RIGHT");
-    run.FramesUntil([&] { return !m.moving; }, 100);
+    run.StepsUntil([&] { return !m.moving; }, 100);
     EXPECT_EQ(m.Object().transform.Position(), Vec3(3, 1, 0));
 }
 
 TEST(GridMover_checks, cellTests_countTilesObjectsAndTheAskerAsThePartsSay) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     GridMover& m = Make(run, {6, 2, 0});
     GridObject& belt = Make<GridObject>(run, {6, 1, 0}, "belt");

@@ -6,7 +6,7 @@
 #include "game/level/grid/GridMover.h"
 #include "game/level/tiles/LevelTile.h"
 #include "game/level/tiles/TerrainTile.h"
-#include "tests/level/fixtures/a_LevelRun.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -22,7 +22,7 @@ const char* ROOM = R"({ "kind": "level", "version": 1, "firstBlueprintDelay": 10
                 "        "] })";
 
 /// A grid object of its own below the level tile map, made where it stands.
-template <class T = GridObject> T& Make(ALevelRun& run, Vec3 at, const std::string& name = "thing") {
+template <class T = GridObject> T& Make(LevelHarness& run, Vec3 at, const std::string& name = "thing") {
     SceneObject* o = run.GetEngine().GetWorld().CreateObject(name, &run.GetLevel().tiles->Object());
     o->transform.SetPosition(at);
     return *o->AddComponent<T>();
@@ -46,7 +46,7 @@ TEST(Directions, tables_rotateAndFlipAndGiveNoneForAnythingElse) {
 }
 
 TEST(GridObject_position, directions_nameCellsFromTheOwnCell) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     GridObject& o = Make(run, {3.4f, 1.7f, 0});
     struct Case {
@@ -67,7 +67,7 @@ TEST(GridObject_position, directions_nameCellsFromTheOwnCell) {
 }
 
 TEST(GridObject_queries, objectQueries_findActiveObjectsOfTheCellIncludingTheAsker) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     GridObject& asker = Make(run, {3, 1, 0}, "asker");
     GridObject& above = Make(run, {3.5f, 2.5f, 0}, "above");
@@ -88,7 +88,7 @@ TEST(GridObject_queries, objectQueries_findActiveObjectsOfTheCellIncludingTheAsk
 }
 
 TEST(GridObject_queries, tileQueries_giveTheTileOnlyAsItsOwnType) {
-    ALevelRun run(ROOM);
+    LevelHarness run(ROOM);
     ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
     GridObject& o = Make(run, {2, 1, 0});
     Tilemap* terrain = run.GetLevel().terrain.Get();

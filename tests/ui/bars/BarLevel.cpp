@@ -13,11 +13,9 @@
 #include "game/level/file/LevelFile.h"
 #include "game/level/file/LevelSceneSource.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tests/level/fixtures/FixtureScene.h"
+#include "tests/support/level/FixtureScene.h"
 
 namespace vx::test {
-
-VX_REGISTER_COMPONENT(BarSounds)
 
 std::string BarLevel::TemplateScene() {
     std::string error;
@@ -25,8 +23,9 @@ std::string BarLevel::TemplateScene() {
     Json scene = *ReadJsonFile(real, real.string(), error);
     KeepLevelRulesOnly(scene);
     Json& objects = scene["objects"];
-    objects.push_back(
-        {{"name", "SoundManager"}, {"tag", "SoundManager"}, {"components", {{{"type", "BarSounds"}}}}});
+    objects.push_back({{"name", "SoundManager"},
+                       {"tag", "SoundManager"},
+                       {"components", {{{"type", "RecordingLevelSounds"}}}}});
     const Json canvas = ParseJson(R"({
         "name": "Canvas",
         "components": [
@@ -38,8 +37,8 @@ std::string BarLevel::TemplateScene() {
           { "template": "prefabs/ui/BlueprintToggles", "name": "BlueprintToggles" },
           { "template": "prefabs/ui/BlueprintButtons", "name": "BlueprintButtons" },
           { "template": "prefabs/ui/CommandButtons", "name": "CommandButtons" } ] })",
-                                   "canvas", error)
-                             .value_or(Json::object());
+                                  "canvas", error)
+                            .value_or(Json::object());
     for (Json& o : objects) {
         if (o["name"] != "Level") continue;
         Json& level = o["components"][0];
@@ -80,8 +79,8 @@ Generator* BarLevel::GetGenerator() const {
     return level_ ? level_->generator.Get() : nullptr;
 }
 
-BarSounds& BarLevel::Sounds() const {
-    return *driver_->GetWorld().FindComponent<BarSounds>(true);
+RecordingLevelSounds& BarLevel::Sounds() const {
+    return *driver_->GetWorld().FindComponent<RecordingLevelSounds>(true);
 }
 
 std::vector<Blueprint*> BarLevel::Blueprints() const {

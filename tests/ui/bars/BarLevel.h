@@ -17,6 +17,7 @@
 #include "engine/platform/headless/HeadlessDriver.h"
 #include "game/level/interfaces/LevelSounds.h"
 #include "tests/support/TempContent.h"
+#include "tests/support/level/RecordingLevelSounds.h"
 
 namespace vx {
 class Blueprint;
@@ -26,26 +27,6 @@ class Level;
 } // namespace vx
 
 namespace vx::test {
-
-/// The sound manager: keeps the clips played on the menu player.
-class BarSounds : public Component, public LevelSounds {
-    VX_COMPONENT(BarSounds, Component)
-public:
-    std::vector<std::string> overlays;
-
-    void PlayMusic(std::string_view) override {}
-    void PlayMusic(std::string_view, float) override {}
-    float MusicTime() const override { return 0; }
-    void SetMusicTime(float) override {}
-    void StopMusic() override {}
-    void PlaySound(std::string_view, float) override {}
-    void PlayMenuSoundOverlay(std::string_view clip) override { overlays.emplace_back(clip); }
-    bool MenuSoundLooping() const override { return false; }
-    void StopMenuSound() override {}
-    float SoundVolume() const override { return 1; }
-    void SetSoundVolume(float) override {}
-    void SetAudioPaused(bool) override {}
-};
 
 class BarLevel {
 public:
@@ -61,7 +42,7 @@ public:
     Engine& GetEngine() { return driver_->GetEngine(); }
     Level& GetLevel() const { return *level_; }
     Generator* GetGenerator() const;
-    BarSounds& Sounds() const;
+    RecordingLevelSounds& Sounds() const;
     /// Blueprints below the generator that are not being removed.
     std::vector<Blueprint*> Blueprints() const;
     /// A component of the scene (inactive objects too), or nullptr.

@@ -2,7 +2,6 @@
 
 namespace vx::test {
 
-VX_REGISTER_COMPONENT(FakeOptionsPanel)
 VX_REGISTER_COMPONENT(FakeMenuOverlay)
 
 } // namespace vx::test

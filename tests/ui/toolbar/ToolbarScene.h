@@ -33,21 +33,9 @@
 #include "game/ui/toolbar/ToolbarLayout.h"
 #include "game/ui/toolbar/ZoomButton.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/level/RecordingOptionsListeners.h"
 
 namespace vx::test {
-
-/// Stands in for the options panel: keeps the listeners and calls them on demand.
-class FakeOptionsPanel : public Component, public OptionsListeners {
-    VX_COMPONENT(FakeOptionsPanel, Component)
-public:
-    std::vector<std::function<void()>> listeners;
-    void AddListener(std::function<void()> callback) override { listeners.push_back(std::move(callback)); }
-    void Confirm() {
-        for (auto& l : listeners)
-            l();
-    }
-    static void Describe(TypeBuilder<FakeOptionsPanel>&) {}
-};
 
 /// Stands in for the menu overlay: counts the requests to open.
 class FakeMenuOverlay : public Component {
@@ -88,7 +76,7 @@ public:
         save->SetOption(ToolbarLayout::LEFT_HAND_OPTION, o.leftHanded, false);
         SceneObject* panel = world.CreateObject("OptionsCanvas");
         panel->tag = "OptionsCanvas";
-        options = panel->AddComponent<FakeOptionsPanel>();
+        options = panel->AddComponent<RecordingOptionsListeners>();
         sounds = Make("prefabs/persistent/SoundManager", nullptr)->GetComponent<SoundManager>();
         SceneObject* cameraObject = world.CreateObject("Main Camera");
         cameraObject->tag = Camera::MAIN_CAMERA_TAG;
@@ -176,7 +164,7 @@ public:
     std::shared_ptr<const AudioClip> MenuClip() const { return sounds->menuSoundPlayer->Clip(); }
 
     SaveData* save = nullptr;
-    FakeOptionsPanel* options = nullptr;
+    RecordingOptionsListeners* options = nullptr;
     SoundManager* sounds = nullptr;
     Camera* camera = nullptr;
     Level* level = nullptr;
