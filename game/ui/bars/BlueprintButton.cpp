@@ -18,7 +18,8 @@ VX_REGISTER_COMPONENT(BlueprintButton)
 void BlueprintButton::Describe(TypeBuilder<BlueprintButton>& t) {
     t.Field("iconImage", &BlueprintButton::iconImage)
         .Field("countImage", &BlueprintButton::countImage)
-        .Field("blueprintIndex", &BlueprintButton::blueprintIndex);
+        .Field("blueprintIndex", &BlueprintButton::blueprintIndex)
+        .Field("specialUpgrade", &BlueprintButton::specialUpgrade);
     t.Method("Clicked", &BlueprintButton::Clicked);
 }
 
@@ -45,6 +46,10 @@ void SetAlpha(const Ref<Image>& image, float alpha) {
 
 void BlueprintButton::Awake() {
     level = Object().GetComponentInParent<Level>(true);
+    if (const Level* l = level.Get(); l && specialUpgrade) {
+        if (l->specialUpgradeCount == 0) return Object().SetActive(false);
+        blueprintIndex = l->specialUpgradeIndex;
+    }
     buttons = Object().GetComponentInParent<BlueprintButtons>(true);
     button = GetComponent<Button>();
     if (const Image* icon = iconImage.Get()) iconAnimator = icon->GetComponent<Animator>();

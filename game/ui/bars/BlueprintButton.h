@@ -6,7 +6,8 @@
 // A button is live (pressable while the bar is not locked), locked (while a
 // deployed blueprint is out) or retired (its count reached 0, or was 0 from the
 // start; permanent). The icon's state machine gets the bools "active" and
-// "unused".
+// "unused". The special button stands for the level's special upgrade: it takes
+// that upgrade's index and is hidden in levels that have none.
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Component.h"
@@ -25,13 +26,15 @@ public:
     Ref<Image> iconImage; // carries the icon's state machine
     Ref<Image> countImage;
     int blueprintIndex = 0; // upgrade index
+    bool specialUpgrade = false; // replaced by the level's special upgrade index
     Ref<Level> level;
     Ref<BlueprintButtons> buttons;
     Ref<Button> button;
     bool zero = false; // retired: the count is 0; never cleared
     Ref<Animator> iconAnimator;
 
-    /// Finds the level, the bar, its own button and the icon's state machine.
+    /// Finds the level, the bar, its own button and the icon's state machine; the
+    /// special button takes the special upgrade's index, or hides itself without one.
     void Awake() override;
     /// Places the parts, attaches Clicked and shows the count; retires a count of 0.
     void Start() override;

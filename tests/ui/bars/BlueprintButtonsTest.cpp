@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Animator.h"
 #include "game/level/blueprints/Blueprint.h"
+#include "game/level/blueprints/Unstable4Blueprint.h"
 #include "game/level/controller/Level.h"
 #include "game/level/devices/Generator.h"
 #include "game/level/devices/Spark.h"
@@ -39,7 +40,7 @@ protected:
         run->Frames(2);
         bar = run->Find<BlueprintButtons>();
         ASSERT_NE(bar, nullptr);
-        ASSERT_EQ(bar->buttons.size(), 6u);
+        ASSERT_EQ(bar->buttons.size(), 7u); // the six kinds, then the special one
         ASSERT_NE(bar->discardButton.Get(), nullptr);
     }
     BlueprintButton& ButtonOf(int i) { return *bar->buttons[static_cast<std::size_t>(i)]; }
@@ -146,6 +147,43 @@ TEST_F(BlueprintButtonsTest, CountTwo_discardScrapsTheDeployedBlueprintAndTheBar
     run->Frames(1);
     EXPECT_EQ(ButtonOf(0).iconAnimator->CurrentStateName(), "Active");
     EXPECT_EQ(ButtonOf(0).countImage->GetSprite(), bar->countSprites[1]);
+}
+
+// The seventh button stands for the level's special upgrade: hidden without one;
+// with one it takes that upgrade's index and count and deploys that kind.
+TEST_F(BlueprintButtonsTest, SpecialButton_followsTheLevelsSpecialUpgrade) {
+    struct Case {
+        const char* special;
+        bool shown;
+        int index;
+    };
+    for (const Case& c : {Case{"", false, 6}, Case{R"(, "special": {"kind": "unstable4", "count": 1})", true, 9},
+                          Case{R"(, "special": {"kind": "unstable2", "count": 0})", false, 6}}) {
+        SCOPED_TRACE(c.special);
+        run = std::make_unique<BarLevel>(std::string(R"({"kind": "level", "version": 1, "controls": "deploy",
+            "winFailDelay": 30, "upgrades": {"hover": 1})") + c.special +
+                                         R"(, "tiles": ["#######", ".......", "#G...E#", "#######"]})");
+        ASSERT_TRUE(run->Loaded()) << (run->Problems().empty() ? "" : run->Problems()[0]);
+        run->Frames(2);
+        bar = run->Find<BlueprintButtons>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->buttons.size(), 7u);
+        BlueprintButton& special = ButtonOf(6);
+        EXPECT_EQ(special.Object().ActiveSelf(), c.shown);
+        EXPECT_EQ(special.blueprintIndex, c.index);
+        EXPECT_TRUE(Live(2)); // the hover button is not affected
+        if (!c.shown) continue;
+        EXPECT_TRUE(Live(6));
+        EXPECT_EQ(special.iconAnimator->CurrentStateName(), "Active");
+        EXPECT_EQ(special.countImage->GetSprite(), bar->countSprites[1]);
+        run->Tap(special);
+        EXPECT_EQ(run->GetLevel().specialUpgradeCount, 0);
+        EXPECT_EQ(run->GetLevel().upgradeCounts[2], 1);
+        EXPECT_TRUE(special.zero);
+        EXPECT_FALSE(Live(2)); // locked while the special blueprint is out
+        ASSERT_LT(run->FramesUntil([&] { return run->Blueprints().size() == 1; }), 5000);
+        EXPECT_NE(dynamic_cast<Unstable4Blueprint*>(run->Blueprints()[0]), nullptr);
+    }
 }
 
 TEST_F(BlueprintButtonsTest, CountsPastTheSprites_showTheLastAndNegativeOnesTheFirst) {
