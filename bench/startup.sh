@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and memory of the game: one headless frame of a test scene,
-# measured with /usr/bin/time -v (Debian package "time"). Budget: under 250 ms
-# wall clock and under 60 MB peak resident memory.
+# measured with /usr/bin/time -v (Debian package "time"). Budget: under 150 ms
+# wall clock and under 50 MB peak resident memory.
 #
 #   bench/startup.sh [path/to/vornex] [scene]     (defaults: build/app/vornex, RenderTest)
 set -euo pipefail
@@ -35,6 +35,6 @@ ms=$(echo "$times" | median | awk '{ printf "%d", $1 * 1000 }')
 mb=$(echo "$peaks" | median | awk '{ printf "%.1f", $1 / 1024 }')
 echo "start-up of scene $scene, one frame, median of $runs runs: ${ms} ms, peak resident ${mb} MB"
 ok=1
-(( ms < 250 )) || { echo "  over the 250 ms budget" >&2; ok=0; }
-awk -v m="$mb" 'BEGIN { exit !(m < 60) }' || { echo "  over the 60 MB budget" >&2; ok=0; }
+(( ms < 150 )) || { echo "  over the 150 ms budget" >&2; ok=0; }
+awk -v m="$mb" 'BEGIN { exit !(m < 50) }' || { echo "  over the 50 MB budget" >&2; ok=0; }
 (( ok ))

@@ -13,10 +13,12 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/FreedMemory.h"
 #include "game/sim/IdleCheck.h"
 #include "game/sim/SimRunner.h"
 
 int main(int argc, char** argv) {
+    vx::KeepLittleFreedMemory();
     CLI::App app{"vornex-sim: run a level headless, with a replay, and report what happens."};
     app.set_version_flag("--version", std::string("vornex-sim ") + vx::build::VERSION);
     vx::SimOptions o;

@@ -3,11 +3,14 @@
 //   vornex                         the game in a window, from the first training test
 //   vornex --scene NAME            start in another scene
 //   vornex --window 1600x900       another window size; --portrait turns it upright
+//   vornex --renderer software     SDL's software renderer (auto: where OpenGL runs on the CPU)
 //   vornex --headless --scene NAME --frames 30 --screenshot out.png
+//   vornex --level FILE [--as TEST]  a level file, on a throw-away save unless it counts as TEST
 //   vornex --render-picture art.svg 256x256 out.png
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/audio/RenderAudioCommand.h"
 #include "engine/core/Engine.h"
@@ -32,9 +36,11 @@
 #include "engine/platform/sdl/SdlDesktopBackend.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
+#include "engine/serial/MemoryDataFolder.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldSystems.h"
 #include "game/level/file/LevelSceneSource.h"
+#include "game/level/file/SceneNames.h"
 
 namespace {
 /// A whole number from 0 to `most` at the start of `text`; `rest` is what follows.
@@ -62,6 +68,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 int main(int argc, char** argv) {
+    vx::KeepLittleFreedMemory();
     CLI::App app{"Vornex: bring the blueprints home."};
     app.set_version_flag("--version", std::string("vornex ") + vx::build::VERSION);
     bool headless = false, portrait = false;
@@ -72,12 +79,17 @@ int main(int argc, char** argv) {
     app.add_option("--scene", scene, "Scene to start in")->capture_default_str();
     std::string levelFile, asTest;
     app.add_option("--level", levelFile, "Play this level file (content/levels format)");
-    app.add_option("--as", asTest, "The catalogue test the level file stands in for (default XTests_Primary_Easy_1)");
+    app.add_option("--as", asTest, "Count the level file as this catalogue test (without it: a throw-away save)");
     app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)")
         ->check(vx::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)")->check(vx::NonNegativeNumber);
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    std::string renderer = "auto";
+    app.add_option("--renderer", renderer,
+                   "Window renderer: auto (software where OpenGL runs on the CPU), software or accelerated")
+        ->check(CLI::IsMember({"auto", "software", "accelerated"}))
+        ->capture_default_str();
     app.add_flag("--portrait", portrait, "Turn the window upright, as a phone held in portrait");
     app.add_option("--content", content, "The content folder");
     std::string dataDir;
@@ -134,6 +146,9 @@ int main(int argc, char** argv) {
     vx::BackendConfig screen;
     screen.width = width;
     screen.height = height;
+    screen.renderer = renderer == "software"      ? vx::RendererKind::Software
+                      : renderer == "accelerated" ? vx::RendererKind::Accelerated
+                                                  : vx::RendererKind::Automatic;
     screen.title = "Vornex";
     if (!backend->Open(engine, screen)) return 1;
     vx::InstallWorldSystems(engine);
@@ -141,10 +156,30 @@ int main(int argc, char** argv) {
     vx::InstallSdlAudio(engine, !headless);
     vx::InstallSdlUrlOpener(engine);
     const vx::SdlDataFolder::Owner owner{"Vornex", "Vornex", "VORNEX_DATA_DIR"};
-    if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log()))
+    const bool throwAwaySave = !levelFile.empty() && asTest.empty();
+    if (throwAwaySave) {
+        // A level of one's own is no catalogue test: it stands in for one on a
+        // save that ends with the run, so the player's own save never records it.
+        engine.Provide<vx::DataFolder>(std::make_unique<vx::MemoryDataFolder>());
+    } else if (auto folder = vx::SdlDataFolder::Open(owner, dataDir, engine.Log())) {
         engine.Provide<vx::DataFolder>(std::move(folder));
+    }
 
-    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) return 2;
+    if (!vx::LevelSceneSource::StartScene(engine, scene, levelFile, asTest)) {
+        const auto names = vx::SceneNames::All(engine.Assets());
+        if (levelFile.empty() && std::find(names.begin(), names.end(), scene) == names.end()) {
+            std::string closest;
+            for (const std::string& n : vx::SceneNames::Closest(names, scene))
+                closest += (closest.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "vornex: no scene is named \"%s\"; the closest names: %s\n", scene.c_str(),
+                         closest.c_str());
+        }
+        return 2;
+    }
+    if (throwAwaySave)
+        std::fprintf(stderr, "vornex: %s plays on a throw-away save: nothing is recorded "
+                             "(--as TEST counts it as that catalogue test)\n", levelFile.c_str());
+    vx::ReturnFreedMemory(); // what loading the scene needed only while it loaded
     if (headless && frames <= 0) frames = 30;
     if (headless) keySchedule.Run(*backend, engine, frames);
     else backend->Run(engine, frames);

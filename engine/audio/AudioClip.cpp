@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/assets/AssetLibrary.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/ClipSynthesiser.h"
 #include "engine/audio/DefinitionReader.h"
+#include "engine/core/FreedMemory.h"
 
 namespace vx {
 
@@ -19,35 +21,61 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetLibrary& assets, cons
     std::string shown = "content/" + file;
     if (!CheckKind(*doc, "audioClip", 1, shown, error)) return nullptr;
     DefinitionReader reader(shown);
-    SynthesisedClip made = ClipSynthesiser::Synthesise(*doc, reader);
+    SynthesisedClip checked = ClipSynthesiser::Synthesise(*doc, reader, false);
     if (!reader.Ok()) {
         error.clear();
         for (const std::string& e : reader.Errors())
             error += (error.empty() ? "" : "\n") + e;
         return nullptr;
     }
-    std::string name = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
-    if (!made.music) return FromSamples(std::move(name), made.buffer.samples, made.loop, made.buffer.scale);
     auto clip = std::make_shared<AudioClip>();
-    clip->path_ = std::move(name);
-    clip->loopable_ = made.loop;
-    clip->frames_ = static_cast<int>(std::lround(made.music->Seconds() * AudioFormat::SAMPLE_RATE));
-    // In the background, one piece of music after another (each spreads its notes
-    // over the synthesis workers); the first use waits for it if it is not ready.
-    clip->pending_ = assets.InTurn<std::vector<std::int16_t>>(
-        [score = std::move(*made.music), peak = made.peak] {
-            StereoBuffer piece = ClipSynthesiser::RenderMusic(score, peak);
-            return Convert(piece.samples, piece.scale);
-        });
+    clip->path_ = path.ends_with(".json") ? path.substr(0, path.size() - 5) : path;
+    clip->loopable_ = checked.loop;
+    if (checked.music) {
+        clip->frames_ = static_cast<int>(std::lround(checked.music->Seconds() * AudioFormat::SAMPLE_RATE));
+        clip->inBackground_ = true;
+        auto score = std::make_shared<const MusicScore>(std::move(*checked.music));
+        clip->make_ = [score, peak = checked.peak] {
+            StereoBuffer piece = ClipSynthesiser::RenderMusic(*score, peak);
+            std::vector<std::int16_t> samples = Convert(piece.samples, piece.scale);
+            piece = {};
+            ReturnFreedMemory(); // the piece's working buffers
+            return samples;
+        };
+    } else {
+        clip->frames_ = checked.frames;
+        auto definition = std::make_shared<const Json>(std::move(*doc));
+        clip->make_ = [definition, shown] {
+            DefinitionReader quiet(shown); // checked when loaded
+            SynthesisedClip made = ClipSynthesiser::Synthesise(*definition, quiet);
+            return Convert(made.buffer.samples, made.buffer.scale);
+        };
+    }
     return clip;
 }
 
 const std::int16_t* AudioClip::Data() const {
-    if (pending_.valid()) {
-        samples_ = pending_.get();
-        samples_.resize(static_cast<std::size_t>(frames_) * 2, 0);
-    }
+    if (pending_.valid()) samples_ = pending_.get();
+    else if (samples_.empty() && make_) samples_ = make_();
+    samples_.resize(static_cast<std::size_t>(frames_) * 2, 0);
     return samples_.data();
+}
+
+bool AudioClip::Ready() const {
+    // Deferred work (no thread to spare) is done by Data() itself.
+    if (pending_.valid()) return pending_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    return !inBackground_ || !samples_.empty() || !make_;
+}
+
+void AudioClip::Prepare() const {
+    if (pending_.valid() || !samples_.empty() || !make_) return;
+    // Without a thread to spare, the work is done on first use instead.
+    pending_ = std::async(std::launch::async | std::launch::deferred, make_);
+}
+
+void AudioClip::Release() const {
+    if (!make_ || pending_.valid()) return;
+    std::vector<std::int16_t>().swap(samples_);
 }
 
 std::vector<std::int16_t> AudioClip::Convert(const std::vector<float>& stereo, float scale) {

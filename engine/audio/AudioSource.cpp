@@ -108,6 +108,10 @@ void AudioSource::SetVolume(float newVolume) {
 bool AudioSource::MixVoice(Voice& voice, float* stereo, int frames, float gain, bool looping) {
     const std::int64_t length = voice.clip ? voice.clip->Frames() : 0;
     if (length == 0) return false;
+    if (!voice.clip->Ready()) {
+        voice.clip->Prepare(); // a piece of music still being made: it starts once it is there
+        return true;
+    }
     const float g = gain * voice.scale * (1.0f / 32767.0f);
     const std::int16_t* data = voice.clip->Data();
     int done = 0;

@@ -28,7 +28,7 @@ bool LastsWholeClip(const SynthLayer& l) {
 }
 } // namespace
 
-SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& reader) {
+SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& reader, bool render) {
     static constexpr const char* KEYS[] = {"kind", "version", "seconds", "loop",
                                            "peak", "layers",  "music",   "comment"};
     for (auto it = def.begin(); it != def.end(); ++it) {
@@ -62,14 +62,15 @@ SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& r
         return clip;
     } else {
         float seconds = reader.Number(def, "seconds", "definition", -1, 0.01f, MAX_CLIP_SECONDS);
-        clip.buffer = RenderEffect(def, seconds, clip.loop, reader);
+        clip.buffer = RenderEffect(def, seconds, clip.loop, reader, render);
+        clip.frames = ToFrames(seconds);
     }
-    if (reader.Ok()) Normalise(clip.buffer, peak, reader);
+    if (reader.Ok() && render) Normalise(clip.buffer, peak, reader);
     return clip;
 }
 
-StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float seconds, bool loop,
-                                           DefinitionReader& reader) {
+StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float& seconds, bool loop,
+                                           DefinitionReader& reader, bool render) {
     const Json& list = def["layers"];
     if (!list.is_array() || list.empty()) {
         reader.Error("layers", "expected an array of layers, found " + DescribeJson(list));
@@ -100,6 +101,11 @@ StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float seconds, bool 
                              " s, past the 120 s a sound may last");
     }
     if (!reader.Ok() || seconds <= 0) return {};
+    if (!render) {
+        if (std::none_of(layers.begin(), layers.end(), [](const SynthLayer& l) { return l.gain > 0; }))
+            reader.Error("definition", "the sound is silent");
+        return {};
+    }
     StereoBuffer out;
     if (loop) {
         FoldLoop(layers, seconds, out);

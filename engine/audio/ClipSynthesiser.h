@@ -34,7 +34,8 @@ namespace vx {
 class DefinitionReader;
 
 struct SynthesisedClip {
-    StereoBuffer buffer;
+    StereoBuffer buffer; // empty when only checked
+    int frames = 0;      // of a sound effect, rendered or not
     bool loop = false;
     // A piece of music is read and checked at once but rendered later (see
     // AudioClip), so that the whole set can load quickly.
@@ -45,16 +46,19 @@ struct SynthesisedClip {
 class ClipSynthesiser {
 public:
     /// Synthesises a parsed definition. Problems (with file and place) go to the
-    /// reader; the result is only meaningful when the reader reports none.
-    static SynthesisedClip Synthesise(const Json& definition, DefinitionReader& reader);
+    /// reader; the result is only meaningful when the reader reports none. With
+    /// `render` false a sound effect is only read and checked (a sound whose every
+    /// layer is silent is refused), and its samples are left to a later call.
+    static SynthesisedClip Synthesise(const Json& definition, DefinitionReader& reader, bool render = true);
     /// Renders a piece read by Synthesise, scaled to its peak.
     static StereoBuffer RenderMusic(const MusicScore& score, float peak);
 
     static constexpr float LOOP_CROSSFADE_SECONDS = 0.05f;
 
 private:
-    static StereoBuffer RenderEffect(const Json& definition, float seconds, bool loop,
-                                     DefinitionReader& reader);
+    /// `seconds` below 0 is found from the layers and returned.
+    static StereoBuffer RenderEffect(const Json& definition, float& seconds, bool loop,
+                                     DefinitionReader& reader, bool render);
     static void FoldLoop(const std::vector<SynthLayer>& layers, float seconds, StereoBuffer& out);
     static void Normalise(StereoBuffer& buffer, float peak, DefinitionReader& reader);
 };

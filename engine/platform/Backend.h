@@ -12,8 +12,12 @@ namespace vx {
 class Diagnostics;
 class Engine;
 
+/// Which renderer draws the window: chosen by what the machine has, or forced.
+enum class RendererKind { Automatic, Software, Accelerated };
+
 struct BackendConfig {
     int width = 1280, height = 720;
+    RendererKind renderer = RendererKind::Automatic; // desktop only
     std::string title; // the window's title, named by the executable
     double fixedFrameSeconds = 0.02; // headless only
 };

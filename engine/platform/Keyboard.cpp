@@ -30,6 +30,13 @@ std::string_view Keyboard::Name(Key key) {
     return i < std::size(NAMES) ? NAMES[i] : std::string_view();
 }
 
+bool Keyboard::Take(Key key) {
+    auto i = static_cast<std::size_t>(key);
+    if (i >= KEYS || !wentDown_[i]) return false;
+    wentDown_[i] = false;
+    return true;
+}
+
 void Keyboard::BeginFrame() {
     wentDown_.fill(false);
     wentUp_.fill(false);

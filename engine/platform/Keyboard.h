@@ -85,6 +85,9 @@ public:
     /// Pressed since the previous frame (auto-repeat does not count).
     bool WentDown(Key key) const { return Get(wentDown_, key); }
     bool WentUp(Key key) const { return Get(wentUp_, key); }
+    /// WentDown, and the press is used up: later readers in the same frame see
+    /// it no more (two shortcuts of one key never both act on one press).
+    bool Take(Key key);
     bool AnyDown() const;
 
     // Names.

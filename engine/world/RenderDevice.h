@@ -55,6 +55,18 @@ struct Vertex {
     Vec2 uv;       // 0..1 from the texture's top left
 };
 
+/// One drawing call as handed to the device, kept to be drawn later (Replay):
+/// triangles of a texture, or a filled rectangle; with the clip it was made under.
+struct DrawCall {
+    TextureId texture = 0;
+    std::vector<Vertex> vertices; // a fill: its rectangle's corners (first and third) and colour
+    std::vector<int> indices;
+    bool fill = false;
+    bool clipped = false;
+    Rect clip;
+    bool operator==(const DrawCall& other) const;
+};
+
 /// A texture of a sprite sheet at one resolution: `scale` texture pixels per document unit.
 struct SheetTexture {
     TextureId texture = 0;
@@ -84,6 +96,17 @@ public:
     virtual TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) = 0;
     virtual PixelSize TextureSize(TextureId texture) const = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    /// An opaque texture of that size to draw into (DrawInto); 0 where the device cannot.
+    virtual TextureId CreateTargetTexture(PixelSize size) {
+        (void)size;
+        return 0;
+    }
+    /// Whether the screen still holds the last frame when the next one starts (a
+    /// software renderer's surface); false where it is undefined (a GPU's back buffer).
+    virtual bool KeepsLastFrame() const { return false; }
+    /// Sends the drawing that follows into a texture made by CreateTargetTexture (0:
+    /// the screen again); false, drawing on the screen, when it cannot.
+    virtual bool DrawInto(TextureId target) { return target == 0; }
 
     // Drawing, in the order of the calls.
     /// Triangles (three indices each) of a texture (0: solid colour), blended over what is there.
@@ -99,32 +122,48 @@ public:
     Rect CurrentClip() const;
 
     /// The sheet's picture at `pixelsPerUnit` texture pixels per user unit (rounded
-    /// up to whole pixels, limited by MaxTextureSize), rasterised on first use, so
-    /// that sprites are drawn pixel for pixel. While the view zooms (a new size of
-    /// this sheet was made in the last few frames), a size within a quarter of the
-    /// one asked for stands in, so that a zoom does not rasterise every frame. A
-    /// sheet keeps a few resolutions; one not used in this frame or the last makes
-    /// way for a new one. A failed sheet reads as texture 0 (reported once).
+    /// up to whole pixels, limited by MaxTextureSize), rasterised once per pixel
+    /// size, so that sprites are drawn pixel for pixel. While the view zooms (a new
+    /// size of this sheet was made in the last few frames), a size within a quarter
+    /// of the one asked for stands in, so that a zoom does not rasterise every
+    /// frame. A sheet keeps a few resolutions; one not used in this frame or the
+    /// last makes way for a new one, and one not drawn for a couple of seconds
+    /// while another of its sheet was is dropped. A failed sheet reads as texture 0
+    /// (reported once).
     SheetTexture TextureOfSheet(const SpriteSheet& sheet, float pixelsPerUnit);
     /// Starts a frame of drawing (Renderer2D calls it before anything is drawn).
-    void NewFrame() { ++frame_; }
+    void NewFrame();
     /// Drops every cached sheet texture (content reloaded, device lost).
     void ForgetSheetTextures();
+    /// While `calls` is set, DrawTriangles and FillRect collect their calls there
+    /// instead of drawing (meshes of separate quads quad by quad); nullptr draws again.
+    void RecordInto(std::vector<DrawCall>* calls) { recording_ = calls; }
+    /// Draws a collected call, under its clip.
+    void Replay(const DrawCall& call);
+    /// Shortcuts that leave the picture as it is (copies that miss the screen dropped,
+    /// unchanged layers drawn from a cache); on unless turned off to compare.
+    void SetShortcuts(bool on) { shortcuts_ = on; }
+    bool Shortcuts() const { return shortcuts_; }
     /// Where pictures that fail to rasterise are reported (the engine's diagnostics).
     void SetDiagnostics(Diagnostics* log) { log_ = log; }
 
 protected:
+    /// True when the call was collected rather than to be drawn (see RecordInto).
+    bool Recorded(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    bool RecordedFill(const Rect& rect, Color color);
     /// Sets the platform's clip rectangle (nullptr: none).
     virtual void ApplyClip(const Rect* rect) = 0;
 
 private:
     struct CachedSheet {
         SheetTexture texture;
+        PixelSize asked;             // the size it was rasterised for
         std::uint64_t lastUse = 0;   // use counter
         std::uint64_t lastFrame = 0; // frame of the last use
     };
     static constexpr std::size_t RESOLUTIONS_PER_SHEET = 3; // kept while unused
     static constexpr std::size_t MOST_RESOLUTIONS = 8;      // however much they are used
+    static constexpr std::uint64_t SWEEP_FRAMES = 120;      // unused resolutions looked for this often
     void MakeRoom(std::vector<CachedSheet>& cached);
 
     std::vector<Rect> clips_;
@@ -134,6 +173,8 @@ private:
     std::uint64_t useCounter_ = 0;
     std::uint64_t frame_ = 0;
     Diagnostics* log_ = nullptr;
+    bool shortcuts_ = true;
+    std::vector<DrawCall>* recording_ = nullptr;
 };
 
 } // namespace vx

@@ -67,7 +67,12 @@ void Renderer2D::Draw(Engine& engine) {
     if (!device) return;
     device->NewFrame();
     const Camera* camera = Camera::Main(engine.GetWorld());
-    device->Clear(camera ? camera->backgroundColor : NO_CAMERA_COLOR);
+    const Color clear = camera ? camera->backgroundColor : NO_CAMERA_COLOR;
+    const bool cached = camera && device->Shortcuts();
+    if (!cached) {
+        device->Clear(clear);
+        still_.Forget(*device);
+    }
     const PixelSize out = device->OutputSize();
     if (camera) {
         DrawContext context{*device,
@@ -77,6 +82,8 @@ void Renderer2D::Draw(Engine& engine) {
                             {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)},
                             vertices_,
                             indices_};
+        calls_.clear();
+        if (cached) device->RecordInto(&calls_);
         for (WorldRenderer* r : DrawOrder(engine, Layers(engine))) {
             vertices_.clear();
             indices_.clear();
@@ -91,6 +98,10 @@ void Renderer2D::Draw(Engine& engine) {
     for (ScreenOverlay* o : overlays) {
         o->DrawOverlay(*device);
         ++stats_.overlays;
+    }
+    if (cached) {
+        device->RecordInto(nullptr);
+        stats_.callsFromCache = still_.Draw(*device, clear, calls_).fromCache;
     }
 }
 

@@ -3,6 +3,8 @@
 // WorldRenderer through the camera, sorted back to front (sorting layer, order in
 // layer, the farthest z first, then hierarchy order), then the screen overlays
 // (UI canvases) in their order. Draws nothing where no RenderDevice is provided.
+// The world's back layers come from a picture while they stay unchanged
+// (StillLayerCache.h), unless the device's shortcuts are off.
 //
 // The platform backends add it; start-up code that has no backend may add it
 // itself together with a device.
@@ -12,6 +14,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/world/RenderDevice.h"
+#include "engine/world/StillLayerCache.h"
 
 namespace vx {
 
@@ -28,6 +31,7 @@ public:
     struct FrameStats {
         int worldRenderers = 0; // drawn (or skipped as off-screen) this frame
         int overlays = 0;
+        int callsFromCache = 0; // world drawing calls copied from the still layers' picture
     };
 
     void Draw(Engine& engine) override;
@@ -40,6 +44,8 @@ private:
     const SortingLayers& Layers(Engine& engine);
 
     std::shared_ptr<const SortingLayers> layers_;
+    StillLayerCache still_;
+    std::vector<DrawCall> calls_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     FrameStats stats_;

@@ -35,11 +35,29 @@ SpriteBorder Sprite::BorderInUnits() const {
 
 Rect Sprite::TextureRect(const SheetTexture& texture) const {
     if (!sheet_ || texture.size.width <= 0 || texture.size.height <= 0) return {};
-    const Vec2 perUser = sheet_->DocumentPerUser();
-    const float sx = perUser.x * texture.scale / static_cast<float>(texture.size.width);
-    const float sy = perUser.y * texture.scale / static_cast<float>(texture.size.height);
+    const Vec2 docPerUser = sheet_->DocumentPerUser();
+    const float sx = docPerUser.x * texture.scale / static_cast<float>(texture.size.width);
+    const float sy = docPerUser.y * texture.scale / static_cast<float>(texture.size.height);
     const Rect& r = region_.rect;
-    return {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+    Rect uv{r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+    // A region inside a larger picture (a cell of a grid) keeps a texel clear of
+    // each side it shares with a neighbour: the picture is rasterised whole, so
+    // the texels along a shared side blend both regions, and tiles drawn side by
+    // side would show their neighbours' edges as seams.
+    const float texelX = 1.0f / static_cast<float>(texture.size.width);
+    const float texelY = 1.0f / static_cast<float>(texture.size.height);
+    const bool left = r.x * docPerUser.x > 0.5f, top = r.y * docPerUser.y > 0.5f;
+    const bool right = r.XMax() * docPerUser.x < sheet_->DocumentWidth() - 0.5f;
+    const bool bottom = r.YMax() * docPerUser.y < sheet_->DocumentHeight() - 0.5f;
+    if (uv.width > 4 * texelX) {
+        if (left) uv.x += texelX, uv.width -= texelX;
+        if (right) uv.width -= texelX;
+    }
+    if (uv.height > 4 * texelY) {
+        if (top) uv.y += texelY, uv.height -= texelY;
+        if (bottom) uv.height -= texelY;
+    }
+    return uv;
 }
 
 } // namespace vx

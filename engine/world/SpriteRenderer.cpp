@@ -23,7 +23,13 @@ void SpriteRenderer::DrawWorld(DrawContext& context) {
     const Rect local = LocalRect();
     if (local.width == 0 || local.height == 0) return;
     Affine2 toScreen = context.worldToScreen * ObjectToWorld(Object());
-    if (flipX || flipY) toScreen = toScreen * Affine2::Scale(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
+    if (flipX || flipY) {
+        // Mirrored about the picture's own centre lines, so that a picture whose
+        // pivot is a corner stays on the same spot when it turns round.
+        const Vec2 centre{local.x + local.width / 2, local.y + local.height / 2};
+        toScreen = toScreen * Affine2::Translate(centre) *
+                   Affine2::Scale(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f) * Affine2::Translate({-centre.x, -centre.y});
+    }
     if (MissesScreen(local, toScreen, context.screen)) return;
 
     // Rasterise for the larger of the two on-screen scales of one user unit.

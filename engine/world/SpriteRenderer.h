@@ -2,7 +2,8 @@
 // Draws a sprite at its object in the world: tinted, mirrored, and either at the
 // sprite's own size (simple) or at a drawing size (sliced or tiled; levels and
 // backgrounds size these to the level and the view). The sprite's pivot sits on
-// the object's position; mirroring turns the picture about it.
+// the object's position; mirroring turns the picture about its own centre
+// lines, so it stays where it is.
 
 #include <memory>
 

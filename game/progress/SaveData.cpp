@@ -1,5 +1,7 @@
 #include "game/progress/SaveData.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/serial/DataFolder.h"
 #include "game/progress/LastingObjects.h"
@@ -58,11 +60,15 @@ bool SaveData::Load() {
     if (auto aside = folder->KeepAside(SaveFile::FILE_NAME, asideError)) {
         GetEngine().Log().Report(path + ": cannot be read (" + error + "); it is kept as " + *aside +
                                  " and the game starts from a fresh save");
+        Tell("Your saved progress could not be read, so the game starts afresh. The old file is kept as " +
+             folder->FilePath(*aside).string() + ".");
     } else {
         keepUnreadable_ = true;
         GetEngine().Log().Report(path + ": cannot be read (" + error + ") and cannot be moved aside (" +
                                  asideError +
                                  "); the game starts from a fresh save that is not written this run");
+        Tell("Your saved progress could not be read. It is left untouched at " + path +
+             ", and nothing you do now will be saved.");
     }
     return false;
 }
@@ -71,9 +77,21 @@ void SaveData::Save() {
     DataFolder* folder = GetEngine().Get<DataFolder>();
     if (!folder || keepUnreadable_) return;
     std::string error;
-    if (!folder->Write(SaveFile::FILE_NAME, SaveFile::Encode(levels, answers, options, flags), error))
-        GetEngine().Log().Report(folder->FilePath(SaveFile::FILE_NAME).string() +
-                                 ": progress not saved: " + error);
+    if (folder->Write(SaveFile::FILE_NAME, SaveFile::Encode(levels, answers, options, flags), error)) return;
+    GetEngine().Log().Report(folder->FilePath(SaveFile::FILE_NAME).string() + ": progress not saved: " + error);
+    if (!writeFailureTold_) {
+        writeFailureTold_ = true;
+        Tell("Your progress cannot be saved: the folder " + folder->Path().string() +
+             " cannot be written to. You can play on, but nothing is kept after you quit.");
+    }
+}
+
+void SaveData::Tell(std::string message) {
+    notice_ = std::move(message);
+}
+
+std::string SaveData::TakeNotice() {
+    return std::exchange(notice_, std::string());
 }
 
 void SaveData::ResetSave() {

@@ -78,6 +78,12 @@ public:
     void Save();
     void ResetSave();
 
+    // What the player must be told.
+    /// A short, plain message about the save (it could not be read and was kept
+    /// aside, or the data folder cannot be written to), once; empty when there is
+    /// nothing new. The transition overlay's notice shows it.
+    std::string TakeNotice();
+
     static void Describe(TypeBuilder<SaveData>& t) {
         t.Method("Save", &SaveData::Save);
         t.Method("ResetSave", &SaveData::ResetSave);
@@ -86,8 +92,11 @@ public:
 
 private:
     OptionSave* FindOption(std::string_view name);
+    void Tell(std::string message);
     /// True while an unreadable save could not be moved aside: it must not be overwritten.
     bool keepUnreadable_ = false;
+    bool writeFailureTold_ = false; // the player hears of a save that fails once a run
+    std::string notice_;            // not yet taken
 };
 
 } // namespace vx

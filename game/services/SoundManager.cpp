@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
@@ -164,14 +165,14 @@ void SoundManager::PlayMusic(AudioClipRef clip) {
     if (!music) return;
     if (music->Clip() != clip) music->Stop();
     if (music->IsPlaying()) return;
-    music->SetClip(std::move(clip));
+    SwitchMusic(*music, std::move(clip));
     music->Play();
 }
 
 void SoundManager::PlayMusic(AudioClipRef clip, float startSeconds) {
     AudioSource* music = musicPlayer.Get();
     if (!music) return;
-    music->SetClip(std::move(clip));
+    SwitchMusic(*music, std::move(clip));
     music->SetPlayPosition(startSeconds);
     music->Play();
 }
@@ -183,6 +184,15 @@ void SoundManager::PlayMusic(std::string_view clip) {
 
 void SoundManager::PlayMusic(std::string_view clip, float startSeconds) {
     if (AudioClipRef c = Clip(clip)) PlayMusic(std::move(c), startSeconds);
+}
+
+void SoundManager::SwitchMusic(AudioSource& music, AudioClipRef clip) {
+    // Only the piece that plays is held: the one before lets its samples go (some
+    // 6 MB a piece) and the new one starts being made in the background, where
+    // anything will hear it (the level runner has no mixer).
+    if (music.Clip() && music.Clip() != clip) music.Clip()->Release();
+    if (clip && GetEngine().Get<AudioMixer>()) clip->Prepare();
+    music.SetClip(std::move(clip));
 }
 
 float SoundManager::MusicTime() const {

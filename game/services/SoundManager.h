@@ -115,6 +115,7 @@ public:
 
 private:
     void ListenToOptions();
+    void SwitchMusic(AudioSource& music, AudioClipRef clip);
 };
 
 } // namespace vx

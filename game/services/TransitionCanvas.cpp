@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
@@ -19,6 +20,9 @@ void TransitionCanvas::Describe(TypeBuilder<TransitionCanvas>& t) {
     t.Field("loadingIcon", &TransitionCanvas::loadingIcon);
     t.Field("sparkFlags", &TransitionCanvas::sparkFlags);
     t.Field("sparkColors", &TransitionCanvas::sparkColors);
+    t.Field("sideIconInset", &TransitionCanvas::sideIconInset);
+    t.Field("sideIconHeight", &TransitionCanvas::sideIconHeight);
+    t.Field("uprightIconHeight", &TransitionCanvas::uprightIconHeight);
     t.Method("SceneTransition", &TransitionCanvas::SceneTransition);
     t.Method("Save", static_cast<void (TransitionCanvas::*)()>(&TransitionCanvas::Save));
     t.Method("Save", static_cast<void (TransitionCanvas::*)(float)>(&TransitionCanvas::Save));
@@ -120,7 +124,27 @@ Routine TransitionCanvas::EndSave(float displayTime) {
     HideIcon();
 }
 
+void TransitionCanvas::PlaceIcon() {
+    SceneObject* icon = loadingIcon.Get();
+    RectTransform* rect = icon ? icon->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const Input& input = GetEngine().GetInput();
+    if (input.ScreenWidth() >= input.ScreenHeight()) {
+        // On the side away from the toolbar, where no panel keeps a control.
+        const SaveData* data = saveData.Get();
+        const bool toolbarLeft = data && data->GetBoolOption("LeftHandToolbar");
+        const float side = toolbarLeft ? 1.0f : 0.0f;
+        rect->SetAnchors({side, sideIconHeight}, {side, sideIconHeight});
+        rect->SetAnchoredPosition({toolbarLeft ? -sideIconInset : sideIconInset, 0});
+    } else {
+        // Upright: centred below the toolbar, above every panel's controls.
+        rect->SetAnchors({0.5f, uprightIconHeight}, {0.5f, uprightIconHeight});
+        rect->SetAnchoredPosition({0, 0});
+    }
+}
+
 void TransitionCanvas::ShowIcon(const char* text) {
+    PlaceIcon();
     if (SceneObject* icon = loadingIcon.Get()) icon->SetActive(true);
     if (Text* label = loadingText.Get()) label->SetText(text);
 }

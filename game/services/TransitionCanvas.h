@@ -4,7 +4,8 @@
 // SceneTransition: time stops and the audio pauses, the doors close, the next
 // scene loads behind them while a spark icon says "Loading", the doors open and
 // time runs again at time scale 1, whatever it was before. The same icon shows
-// "Saving" for a moment after progress or options have been written.
+// "Saving" for a moment after progress or options have been written, where it
+// covers no control (PlaceIcon).
 //
 // A request that arrives while a transition runs is ignored: the first scene
 // asked for is the one that loads.
@@ -36,6 +37,13 @@ public:
     Ref<SceneObject> loadingIcon;         // the spark image, its label below it
     std::vector<std::string> sparkFlags;  // save flags in priority order...
     std::vector<Color> sparkColors;       // ...and the icon colour each selects
+    // Where the icon shows, clear of every control: in landscape at
+    // sideIconHeight (a fraction of the screen's height), sideIconInset canvas
+    // units from the side away from the toolbar; upright, centred at
+    // uprightIconHeight.
+    float sideIconInset = 150;
+    float sideIconHeight = 0.62f;
+    float uprightIconHeight = 0.85f;
     Ref<SoundManager> soundManager;       // tag "SoundManager"
     Ref<SceneObject> optionsCanvas;       // tag "OptionsCanvas"
     Ref<SaveData> saveData;               // tag "GameData"
@@ -67,6 +75,7 @@ public:
 private:
     Routine AsyncLoadScene(std::string sceneName);
     Routine EndSave(float displayTime);
+    void PlaceIcon();
     void ShowIcon(const char* text);
     void HideIcon();
     void SetGameRunning(bool running);

@@ -116,11 +116,22 @@ void SimObserver::Observe(Engine& engine) {
         if (std::none_of(known_.begin(), known_.end(),
                          [&](const Known& k) { return k.blueprint.Get() == b; }))
             Arrived(engine, *b, gone);
-    const int wrecks = static_cast<int>(
-        level->tiles ? level->tiles->Object().GetComponentsInChildren<DiscardedBlueprint>().size() : 0);
-    for (const Known& g : gone)
-        if (!g.exited) Emit(engine, wrecks > wrecks_ ? "discard" : "lost", g);
-    wrecks_ = wrecks;
+    // A blueprint gone while a new wreck lies in the level was discarded. The
+    // level's tree is searched only when one has gone (every step, it would cost
+    // as much as the rest of the step).
+    if (std::any_of(gone.begin(), gone.end(), [](const Known& g) { return !g.exited; })) {
+        bool newWreck = false;
+        std::vector<Ref<DiscardedBlueprint>> wrecks;
+        if (level->tiles)
+            for (DiscardedBlueprint* w : level->tiles->Object().GetComponentsInChildren<DiscardedBlueprint>()) {
+                newWreck = newWreck || std::none_of(wrecks_.begin(), wrecks_.end(),
+                                                    [&](const Ref<DiscardedBlueprint>& k) { return k.Get() == w; });
+                wrecks.emplace_back(w);
+            }
+        wrecks_ = std::move(wrecks);
+        for (const Known& g : gone)
+            if (!g.exited) Emit(engine, newWreck ? "discard" : "lost", g);
+    }
     if (trace_ && engine.GetTime().InFixedStep())
         for (const Known& k : known_)
             Trace(engine, k);

@@ -13,6 +13,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "game/level/effects/DiscardedBlueprint.h"
 
 namespace vx {
 
@@ -55,7 +56,8 @@ private:
     std::vector<Known> known_; // in play, in order of release
     std::vector<Ref<Exit>> exits_;
     std::vector<bool> exitWaiting_;
-    int nextId_ = 1, released_ = 0, wrecks_ = 0;
+    int nextId_ = 1, released_ = 0;
+    std::vector<Ref<DiscardedBlueprint>> wrecks_; // the wrecks when a blueprint last went
 };
 
 } // namespace vx

@@ -23,6 +23,7 @@
 #include "game/sim/SimFingers.h"
 #include "game/sim/SimObserver.h"
 #include "game/sim/SimScreens.h"
+#include "game/sim/SpreadRuns.h"
 #include "game/ui/bars/BlueprintButton.h"
 #include "game/ui/bars/BlueprintButtons.h"
 #include "game/ui/bars/BlueprintToggle.h"
@@ -371,15 +372,12 @@ std::vector<std::string> Unsolved(const std::vector<std::string>& paths,
 
 int SimRunner::Verify(const std::vector<std::string>& paths, const std::filesystem::path& contentRoot,
                       std::ostream& out, std::ostream& err) {
-    int failures = 0;
-    std::vector<std::string> solved;
-    char line[256];
-    std::snprintf(line, sizeof line, "%-32s %-10s %8s %8s\n", "test", "outcome", "frames", "seconds");
-    out << line;
     const std::vector<std::filesystem::path> files = SolutionFiles(paths);
-    for (const auto& file : files) {
+    // Each replay in a process of its own, spread over the cores; an answer is
+    // "E" and the error, or "R" and the test, outcome, frames and game seconds.
+    const std::vector<std::string> answers = SpreadRuns(files.size(), [&](std::size_t i) {
         std::string error;
-        auto replay = Replay::Read(file.string(), error);
+        auto replay = Replay::Read(files[i].string(), error);
         std::optional<SimResult> result;
         if (replay) {
             SimOptions o;
@@ -387,15 +385,30 @@ int SimRunner::Verify(const std::vector<std::string>& paths, const std::filesyst
             o.contentRoot = contentRoot;
             result = Run(o, &*replay, nullptr, error);
         }
-        if (!result) {
-            err << error << "\n";
+        if (!result) return "E" + error;
+        char line[64];
+        std::snprintf(line, sizeof line, "\n%ld\n%.2f", result->frames, result->gameSeconds);
+        return "R" + replay->test + "\n" + result->outcome + line;
+    });
+    int failures = 0;
+    std::vector<std::string> solved;
+    char line[256];
+    std::snprintf(line, sizeof line, "%-32s %-10s %8s %8s\n", "test", "outcome", "frames", "seconds");
+    out << line;
+    for (const std::string& answer : answers) {
+        if (answer.empty() || answer[0] != 'R') {
+            err << (answer.empty() ? std::string("a run gave no answer") : answer.substr(1)) << "\n";
             ++failures;
             continue;
         }
-        solved.push_back(replay->test);
-        if (result->outcome != "win") ++failures;
-        std::snprintf(line, sizeof line, "%-32s %-10s %8ld %8.2f\n", replay->test.c_str(),
-                      result->outcome.c_str(), result->frames, result->gameSeconds);
+        std::istringstream fields(answer.substr(1));
+        std::string test, outcome, frames, seconds;
+        std::getline(fields, test), std::getline(fields, outcome), std::getline(fields, frames),
+            std::getline(fields, seconds);
+        solved.push_back(test);
+        if (outcome != "win") ++failures;
+        std::snprintf(line, sizeof line, "%-32s %-10s %8s %8s\n", test.c_str(), outcome.c_str(), frames.c_str(),
+                      seconds.c_str());
         out << line;
     }
     const std::vector<std::string> unsolved = Unsolved(paths, solved);

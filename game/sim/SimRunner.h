@@ -46,9 +46,10 @@ public:
     /// otherwise; 2 for unusable input or a save that could not be written (the
     /// reason on `err`).
     static int Main(const SimOptions& options, std::ostream& out, std::ostream& err);
-    /// vornex-sim --verify: every solution replay against its level; a table on
-    /// `out`; 0 when every one wins (and, for a solutions folder beside a levels
-    /// folder, every level has one); 2 when the paths hold no solution at all.
+    /// vornex-sim --verify: every solution replay against its level, spread over
+    /// the cores (SpreadRuns.h); a table on `out`, in the order of the files; 0
+    /// when every one wins (and, for a solutions folder beside a levels folder,
+    /// every level has one); 2 when the paths hold no solution at all.
     static int Verify(const std::vector<std::string>& paths, const std::filesystem::path& contentRoot,
                       std::ostream& out, std::ostream& err);
     /// One run; nothing, with `error` set, when the level or the input is unusable.

@@ -23,6 +23,11 @@ bool KeySchedule::Parse(const std::vector<std::string>& entries, std::string& er
         }
         if (!key || frame < 0) {
             error = "a key press is NAME@FRAME (such as Escape@120), not \"" + entry + "\"";
+            if (at != std::string::npos && !key) {
+                error += "; the key names are";
+                for (int k = 0; k < static_cast<int>(Key::COUNT); ++k)
+                    error += (k ? ", " : " ") + std::string(Keyboard::Name(static_cast<Key>(k)));
+            }
             return false;
         }
         presses.emplace_back(frame, *key);

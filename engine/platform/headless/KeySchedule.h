@@ -21,7 +21,8 @@ public:
     using Press = std::pair<long, Key>;
 
     /// Reads "NAME@FRAME" entries (a key name of Keyboard::FromName, a frame of 0 or
-    /// more); false, and `error` names the first entry that is none.
+    /// more); false, and `error` names the first entry that is none (and, for a
+    /// name that is no key, lists the names that are).
     bool Parse(const std::vector<std::string>& entries, std::string& error);
     /// The presses read, in frame order.
     const std::vector<Press>& Presses() const { return presses_; }

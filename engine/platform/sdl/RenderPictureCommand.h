@@ -1,7 +1,7 @@
 #pragma once
-// `vornex --render-picture art.svg 256x256 out.png`: rasterises an SVG picture at
-// a size, with the same rasteriser that draws the game's pictures, and writes it
-// as PNG. The build makes the desktop icons with it.
+// The executable's `--render-picture art.svg 256x256 out.png`: rasterises an SVG
+// picture at a size, with the same rasteriser that draws every picture, and
+// writes it as PNG. The build makes the desktop icons with it.
 
 #include <filesystem>
 

@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlScreen.h"
+#include "engine/platform/sdl/SdlWindowRenderer.h"
 
 namespace vx {
 
@@ -17,6 +18,8 @@ struct SdlDesktopBackend::State {
     std::shared_ptr<SdlCanvas> canvas = std::make_shared<SdlCanvas>();
     SdlInput input;
     Uint64 lastCounter = 0;
+    Uint64 due = 0; // when the next frame should start, in performance counter ticks
+    bool drawing = false; // a frame has been asked for, so there is one to show
     double frameSeconds = 1.0 / 60; // the display's refresh period
     bool fullscreen = false;
 };
@@ -101,12 +104,14 @@ bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
         engine.Log().Notice(std::string("cannot open a window (") + SDL_GetError() + "); try --headless");
         return false;
     }
-    c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer chosen = CreateWindowRenderer(c.window, config.renderer);
+    c.renderer = chosen.renderer;
     if (!c.renderer) {
         engine.Log().Notice(std::string("cannot draw into the window (") + SDL_GetError() + ")");
         return false;
     }
+    std::printf("vornex: drawing with %s\n", chosen.report.c_str());
+    std::fflush(stdout);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(c.window), &mode) == 0 && mode.refresh_rate > 0)
         state_->frameSeconds = 1.0 / mode.refresh_rate;
@@ -115,20 +120,32 @@ bool SdlDesktopBackend::Open(Engine& engine, const BackendConfig& config) {
     engine.GetInput().SetScreenSize(w, h);
     InstallScreen(engine, state_->canvas);
     engine.AddSystem(std::make_unique<DesktopSystem>(*state_));
-    state_->lastCounter = SDL_GetPerformanceCounter();
+    state_->lastCounter = state_->due = SDL_GetPerformanceCounter();
     return true;
 }
 
 double SdlDesktopBackend::NextFrameSeconds() {
     SdlCanvas& c = *state_->canvas;
-    SDL_RenderPresent(c.renderer);
+    // Before the first frame nothing is drawn yet: the window shows its first
+    // picture once there is one, not an empty frame before it.
+    if (state_->drawing) SDL_RenderPresent(c.renderer);
+    state_->drawing = true;
     // A minimised or hidden window shows nothing: wait for an event (at most 0.1 s).
     if (SDL_GetWindowFlags(c.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
         SDL_WaitEventTimeout(nullptr, 100);
-    // Without vsync (or when it does not hold), sleep out the rest of the refresh period.
-    double elapsed = Seconds(state_->lastCounter, SDL_GetPerformanceCounter());
-    if (elapsed < state_->frameSeconds - 0.001) SDL_Delay(Uint32((state_->frameSeconds - elapsed) * 1000));
-    const Uint64 now = SDL_GetPerformanceCounter();
+    // Without vsync (or when it does not hold), sleep until the next refresh is due.
+    // The due times run on from one another, so that a sleep that overshoots
+    // makes the next one shorter and the rate holds; a frame that comes far too
+    // late starts the count afresh.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = Uint64(state_->frameSeconds * double(frequency));
+    Uint64 now = SDL_GetPerformanceCounter();
+    state_->due += period;
+    if (now > state_->due + period || state_->due > now + 2 * period) state_->due = now;
+    if (state_->due > now + frequency / 1000) {
+        SDL_Delay(Uint32((state_->due - now) * 1000 / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
     const double seconds = Seconds(state_->lastCounter, now);
     state_->lastCounter = now;
     return seconds;

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop backend: a resizable, high-DPI-aware SDL window with a hardware
-// renderer and vsync (SDL's software renderer where there is none). The left
+// renderer and vsync, or SDL's software renderer where the machine has no GPU
+// (SdlWindowRenderer.h). The left
 // mouse button acts as finger 0; touch screens report their fingers. F11
 // switches between the window and full screen; Ctrl+Escape or closing the
 // window quits. Frames are paced to the display's refresh rate without spinning

@@ -46,6 +46,7 @@ SdlRenderDevice::SdlRenderDevice(std::shared_ptr<SdlCanvas> canvas) : canvas_(st
         maxTextureSize_ = std::min({info.max_texture_width, info.max_texture_height, LARGEST_TEXTURE});
     else
         maxTextureSize_ = LARGEST_TEXTURE;
+    software_ = SDL_GetRendererInfo(canvas_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(canvas_->renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -78,7 +79,7 @@ TextureId SdlRenderDevice::Adopt(SDL_Texture* texture, bool opaque) {
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, {w, h}, opaque, {}, {}, false};
+    textures_[id] = {texture, {w, h}, {w, h}, opaque, {}, {}, false};
     return id;
 }
 
@@ -111,7 +112,7 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
     auto it = textures_.find(texture);
     if (it == textures_.end()) return false;
     const PixelSize s = it->second.size;
-    if (rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
+    if (it->second.stored != s || rgba.size() != static_cast<std::size_t>(s.width) * s.height * 4) return false;
     DropVariants(it->second); // made again from the new picture when next needed
     return Upload(it->second.texture, s, rgba);
 }
@@ -131,10 +132,45 @@ TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size
     SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!native) return error = SDL_GetError(), 0;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, native);
+    // A flat back wall or a shadow strip uniform along its length is kept one
+    // pixel across: the copies come out the same, for a sliver of the memory.
+    SDL_Surface* thin = Shortcuts() ? Thinned(native) : nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, thin ? thin : native);
+    const PixelSize made{native->w, native->h};
     SDL_FreeSurface(native);
+    if (thin) SDL_FreeSurface(thin);
     if (!t) return error = SDL_GetError(), 0;
-    return Adopt(t, opaque);
+    const TextureId id = Adopt(t, opaque);
+    textures_[id].size = made;
+    return id;
+}
+
+SDL_Surface* SdlRenderDevice::Thinned(SDL_Surface* s) {
+    constexpr int WORTH_IT = 1 << 16; // pixels; smaller pictures are kept as they are
+    if (s->w * s->h < WORTH_IT || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
+    bool rowsFlat = true, columnsFlat = true;
+    for (int y = 0; y < s->h && (rowsFlat || columnsFlat); ++y)
+        for (int x = 0; x < s->w && (rowsFlat || columnsFlat); ++x) {
+            rowsFlat = rowsFlat && at(x, y) == at(0, y);
+            columnsFlat = columnsFlat && at(x, y) == at(x, 0);
+        }
+    if (!rowsFlat && !columnsFlat) return nullptr;
+    const int w = rowsFlat ? 1 : s->w, h = columnsFlat ? 1 : s->h;
+    SDL_Surface* thin = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+    if (!thin) return nullptr;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(thin->pixels) + y * thin->pitch)[x] = at(x, y);
+    return thin;
+}
+
+SDL_Rect SdlRenderDevice::InStored(const Entry& e, SDL_Rect src) {
+    if (e.stored.width != e.size.width) src.x = 0, src.w = e.stored.width;
+    if (e.stored.height != e.size.height) src.y = 0, src.h = e.stored.height;
+    return src;
 }
 
 PixelSize SdlRenderDevice::TextureSize(TextureId texture) const {
@@ -148,6 +184,30 @@ void SdlRenderDevice::DestroyTexture(TextureId texture) {
     SDL_DestroyTexture(it->second.texture);
     DropVariants(it->second);
     textures_.erase(it);
+}
+
+TextureId SdlRenderDevice::CreateTargetTexture(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
+        return 0;
+    SDL_Texture* t = SDL_CreateTexture(canvas_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       size.width, size.height);
+    return Adopt(t, true); // drawn from a clear colour up: opaque, copied without blending
+}
+
+bool SdlRenderDevice::DrawInto(TextureId target) {
+    SDL_Texture* texture = nullptr;
+    if (target) {
+        auto it = textures_.find(target);
+        if (it == textures_.end()) return false;
+        texture = it->second.texture;
+    }
+    if (SDL_SetRenderTarget(canvas_->renderer, texture) != 0) {
+        SDL_SetRenderTarget(canvas_->renderer, nullptr);
+        return target == 0;
+    }
+    const Rect clip = CurrentClip();
+    ApplyClip(Clipped() ? &clip : nullptr);
+    return true;
 }
 
 void SdlRenderDevice::DropVariants(Entry& e) {
@@ -214,7 +274,7 @@ SDL_Texture* SdlRenderDevice::VariantOf(Entry& e, Uint32Rgb rgb, bool mirrored) 
     if (e.noVariants) return nullptr;
     SDL_Renderer* r = canvas_->renderer;
     SDL_Texture* twin =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.size.width, e.size.height);
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.stored.width, e.stored.height);
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     if (!twin || SDL_SetRenderTarget(r, twin) != 0) {
         if (twin) SDL_DestroyTexture(twin);
@@ -237,6 +297,16 @@ SDL_Texture* SdlRenderDevice::VariantOf(Entry& e, Uint32Rgb rgb, bool mirrored) 
     }
     e.variants.insert(e.variants.begin(), Variant{rgb, mirrored, twin});
     return twin;
+}
+
+bool SdlRenderDevice::OffScreen(const SDL_FRect& dst, float height) const {
+    // A pixel of margin: a copy that ends a fraction of a pixel past an edge may
+    // still colour the pixel at the edge. Copies that no part of the screen (or
+    // of the clip) can show are dropped before their variants or scaled pieces
+    // are made, and before SDL looks at them.
+    const Rect view = CurrentClip(); // y up
+    const float top = height - view.YMax(), bottom = height - view.y;
+    return dst.x + dst.w < view.x - 1 || dst.x > view.XMax() + 1 || dst.y + dst.h < top - 1 || dst.y > bottom + 1;
 }
 
 bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<const int> q, float height) {
@@ -264,6 +334,7 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * e.size.width)) - sx),
                  std::max(1, static_cast<int>(std::lround(v1 * e.size.height)) - sy)};
     SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    if (Shortcuts() && OffScreen(dst, height)) return true;
     // Within a pixel of the picture's own size: copy it pixel for pixel on whole pixels
     // (much faster than a scaled copy, and sharper). Pictures are made a little larger,
     // never smaller, than drawn, so neighbouring tiles overlap instead of leaving gaps.
@@ -289,10 +360,15 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     const bool baked = picture != e.texture && alpha == 255; // the variant carries the tint
     // Scaled copies are the software renderer's slowest: a piece drawn at another size
     // (the stretched parts of a sliced panel, a zoomed tile) is scaled once, then copied.
-    const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1;
+    // A picture kept one pixel across is scaled to its drawn size the same way,
+    // unless it is copied without blending (a scaled opaque copy is exact).
+    const bool thin = e.stored != e.size, blended = !(e.opaque && alpha == 255);
+    const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1 || (thin && blended);
+    bool inPiece = false;
     if (flip == SDL_FLIP_NONE && scaled && KeepsStretch(dst.w, dst.h)) {
         const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
-        if (SDL_Texture* piece = StretchOf(e, picture, src, pieceW, pieceH)) {
+        if (SDL_Texture* piece = StretchOf(e, picture, InStored(e, src), pieceW, pieceH)) {
+            inPiece = true;
             picture = piece;
             src = {0, 0, pieceW, pieceH};
             dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(pieceW),
@@ -327,6 +403,7 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
         SDL_SetTextureColorMod(picture, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b));
     SDL_SetTextureAlphaMod(picture, alpha);
     SDL_SetTextureBlendMode(picture, e.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!inPiece) src = InStored(e, src);
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(canvas_->renderer, picture, &src, &dst);
     else
@@ -337,6 +414,7 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
+    if (Recorded(texture, vertices, indices)) return;
     if (clipEmpty_ || vertices.empty() || indices.size() < 3) return;
     Entry* entry = nullptr;
     if (texture) {
@@ -381,6 +459,7 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
+    if (RecordedFill(rect, color)) return;
     if (clipEmpty_ || rect.width <= 0 || rect.height <= 0) return;
     const float height = static_cast<float>(OutputSize().height);
     SDL_FRect r{rect.x, height - rect.YMax(), rect.width, rect.height};

@@ -19,6 +19,8 @@
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Surface;
 
 namespace vx {
 
@@ -38,6 +40,9 @@ public:
     TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) override;
     PixelSize TextureSize(TextureId texture) const override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateTargetTexture(PixelSize size) override;
+    bool DrawInto(TextureId target) override;
+    bool KeepsLastFrame() const override { return software_; }
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
     void FillRect(const Rect& rect, Color color) override;
@@ -70,15 +75,23 @@ private:
     };
     struct Entry {
         SDL_Texture* texture = nullptr;
-        PixelSize size;
+        PixelSize size;                 // as made and drawn
+        PixelSize stored;               // the texture's own: one pixel across where the picture is uniform
         bool opaque = false;            // every pixel fully opaque: drawn without blending
         std::vector<Variant> variants;  // tinted or mirrored copies, made on first need
         std::vector<Stretch> stretches; // scaled pieces, most recent first
         bool noVariants = false;        // the renderer cannot draw into textures
     };
+    /// Whether a copy to `dst` (SDL's pixels, rows down) would leave the screen and the clip untouched.
+    bool OffScreen(const SDL_FRect& dst, float height) const;
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
+    /// `src` of the picture as made, in the pixels of its stored texture.
+    static SDL_Rect InStored(const Entry& e, SDL_Rect src);
+    /// A picture whose rows (or columns, or both) are each one colour, kept one
+    /// pixel across in that direction; nullptr for other pictures.
+    static SDL_Surface* Thinned(SDL_Surface* picture);
     /// Copies RGBA bytes into a texture kept in the screen's pixel order.
     static bool Upload(SDL_Texture* texture, PixelSize size, std::span<const std::uint8_t> rgba);
     /// The picture tinted `rgb` and/or mirrored left to right, made once (the last
@@ -97,6 +110,7 @@ private:
     TextureId nextId_ = 1;
     int maxTextureSize_ = 4096;
     bool clipEmpty_ = false;
+    bool software_ = false; // SDL's software renderer: the surface keeps its pixels between frames
     std::vector<SDL_Vertex> scratch_;
     std::vector<int> scratchIndices_;
 };

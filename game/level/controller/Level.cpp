@@ -100,7 +100,8 @@ void Level::Describe(TypeBuilder<Level>& t) {
         .Field("helpMessage", &Level::helpMessage)
         .Field("winMessage", &Level::winMessage)
         .Field("flagOnWin", &Level::flagOnWin)
-        .Field("useCellIndex", &Level::useCellIndex);
+        .Field("useCellIndex", &Level::useCellIndex)
+        .Field("viewCells", &Level::viewCells);
     t.Method("StartMusic", &Level::StartMusic)
         .Method("LoseFocus", &Level::LoseFocus)
         .Method("RegainFocus", &Level::RegainFocus)
@@ -120,8 +121,14 @@ void Level::Awake() {
     transitionCanvas = FindLasting(world, Lasting::TRANSITION_CANVAS);
     SceneObject* gameData = FindLasting(world, Lasting::GAME_DATA);
     saveData = gameData ? gameData->GetComponent<SaveData>() : nullptr;
-    if (saveData) saveData->InitLevel(GetEngine().Scenes().ActiveSceneName());
+    const std::string scene = GetEngine().Scenes().ActiveSceneName();
+    if (saveData) saveData->InitLevel(scene);
     TempData* temp = Temp();
+    // The test played is the one whose scene this is, whichever scene led here
+    // and whatever test was current there (a test left through its menu stays
+    // current otherwise, and its group's next test would follow this one).
+    if (const TestData* tests = Tests(); temp && tests)
+        if (const Test* played = tests->GetTest(scene)) temp->currentTest = played;
     if (temp && temp->currentTest)
         test = *temp->currentTest;
     else
@@ -159,7 +166,13 @@ void Level::Start() {
 }
 
 void Level::Update() {
-    if (mainCamera && mainCamera->Aspect() != cameraAspect_) ResetAspect();
+    if (mainCamera && mainCamera->Aspect() != cameraAspect_) {
+        ResetAspect();
+    } else if (!viewFramed_) {
+        // After every Start: the toolbar and the bars are laid out.
+        viewFramed_ = true;
+        FrameView();
+    }
     if (outOfFocus) return;
     // Copied: a touch's message may change the scene under the loop.
     const std::vector<Touch> touches = GetEngine().GetInput().Touches();
@@ -190,6 +203,9 @@ void Level::ResetAspect() {
     }
     if (ZoomSteps* zoom = Find<ZoomSteps>(zoomButton)) zoom->CalculateSizes();
     if (ToolbarResize* bar = Find<ToolbarResize>(toolbar)) bar->Resize();
+    // A screen of another shape frames the level as it would start on it.
+    viewFramed_ = true;
+    FrameView();
 }
 
 // ---- Music ----------------------------------------------------------------

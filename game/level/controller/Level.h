@@ -32,6 +32,7 @@
 #include "engine/world/Tilemap.h"
 #include "game/level/blueprints/UpgradeKinds.h"
 #include "game/level/grid/CellIndex.h"
+#include "game/level/interfaces/ZoomSteps.h"
 #include "game/progress/DialogueCodec.h"
 #include "game/progress/Test.h"
 
@@ -86,6 +87,9 @@ public:
     std::vector<Dialogue> winMessage;
     std::string flagOnWin;
     bool useCellIndex = true; // false: cell queries scan every grid object (tests, benchmarks)
+    // The cells the camera frames, [x, y, xMax, yMax] (max exclusive); empty: the
+    // tile map's cell bounds. The scroll panel and the zoom button work on them.
+    std::vector<int> viewCells;
 
     // Set on creation.
     std::vector<Ref<CanvasGroup>> canvasGroups; // every canvas group below the level, inactive ones too
@@ -109,8 +113,9 @@ public:
     /// Before the first frame: centres the camera on the generator, sets up the
     /// music and starts it 0.02 s later.
     void Start() override;
-    /// Every frame: follows the aspect ratio, then (in focus) sends OnTouchDown
-    /// for each touch that began this frame on the play field.
+    /// Every frame: follows the aspect ratio (and frames the view again; the
+    /// first frame frames it too), then (in focus) sends OnTouchDown for each
+    /// touch that began this frame on the play field.
     void Update() override;
 
     // Upgrades.
@@ -141,6 +146,19 @@ public:
     void LoseFocus();
     void RegainFocus();
     bool OutOfFocus() const { return outOfFocus; }
+
+    // The view.
+    /// The cells the camera frames: viewCells, else the tile map's cell bounds.
+    CellBounds ViewBounds() const;
+    /// The world rectangle of what the player must see from the start: the
+    /// generator, the exits and the other objects placed in cells as drawn, the
+    /// conveyor cells and every terrain cell. Empty when there is none of them.
+    Rect KeyArea() const;
+    /// The screen pixels along each edge that the level's toolbar and selection bar cover.
+    ScreenInsets CoveredEdges() const;
+    /// Frames the view on the key area, clear of the bars (the
+    /// zoom button's FrameArea); at the first frame and when the aspect changes.
+    void FrameView();
 
     // Leaving.
     void TestNext();
@@ -186,6 +204,7 @@ private:
     std::vector<Ref<Button>> toolbarButtons_;         // below toolbar
     // Runtime.
     float cameraAspect_ = 0;
+    bool viewFramed_ = false; // the first frame has framed the view
     float timeScale_ = 1;   // the time scale to restore when focus returns
     float musicTime_ = 0;   // where the music was when focus was lost
     CellIndex cells_;

@@ -1,5 +1,6 @@
 #include "game/level/devices/Lamp.h"
 #include "game/progress/LastingObjects.h"
+#include "game/progress/SaveData.h"
 
 #include "engine/core/Engine.h"
 #include "engine/world/SpriteRenderer.h"
@@ -37,8 +38,14 @@ BoolOptions* Lamp::Options() const {
 void Lamp::CheckOptions() {
     StopRoutine("FlickerGlow");
     if (glow) glow->SetEnabled(true); // stopped between going out and coming back: light it
-    const BoolOptions* options = Options();
-    if (!(options && options->GetBoolOption("DisableFlickering"))) StartRoutine("FlickerGlow", FlickerGlow());
+    if (!SteadyLight()) StartRoutine("FlickerGlow", FlickerGlow());
+}
+
+bool Lamp::SteadyLight() const {
+    if (const BoolOptions* options = Options()) return options->GetBoolOption("DisableFlickering");
+    SceneObject* data = saveData.Get();
+    const SaveData* save = data ? data->GetComponent<SaveData>() : nullptr;
+    return save && save->GetBoolOption("DisableFlickering");
 }
 
 Routine Lamp::FlickerGlow() {

@@ -15,7 +15,7 @@ class Lamp : public Component {
     VX_COMPONENT(Lamp, Component)
 public:
     Ref<SpriteRenderer> glow;  // scene value
-    Ref<SceneObject> saveData; // the object tagged "GameData" (its BoolOptions)
+    Ref<SceneObject> saveData; // the object tagged "GameData": its BoolOptions, else its SaveData
     bool highFlicker = false;  // every 0.1 to 2 s instead of 1 to 10 s
 
     /// Before the first frame: finds the save data, decides highFlicker, follows
@@ -29,6 +29,9 @@ public:
 
 private:
     BoolOptions* Options() const;
+    /// The option "DisableFlickering", from the game data's BoolOptions where it has
+    /// one, else from the save's own options; off without game data.
+    bool SteadyLight() const;
 };
 
 } // namespace vx

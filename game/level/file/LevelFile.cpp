@@ -27,7 +27,8 @@ const std::vector<std::string> TOP_FIELDS = {"kind",
                                              "tiles",
                                              "terrain",
                                              "objects",
-                                             "legend"};
+                                             "legend",
+                                             "view"};
 } // namespace
 
 std::optional<LevelFile> LevelFile::Read(const Json& doc, const std::string& file,
@@ -68,6 +69,20 @@ void LevelFile::Reader::Copy(const char* key, Json& fields, const char* field, b
 
 void LevelFile::Reader::ReadSettings() {
     Json& level = out.levelFields_;
+    if (const Json* v = Get("view")) {
+        const bool cells = v->is_array() && v->size() == 4 &&
+                           std::all_of(v->begin(), v->end(), [](const Json& n) {
+                               return n.is_number_integer() && n.get<long long>() >= -MAX_VIEW_CELL &&
+                                      n.get<long long>() <= MAX_VIEW_CELL;
+                           });
+        if (!cells)
+            Error("view", "expected [x, y, xMax, yMax] in whole cells, each within " +
+                              std::to_string(MAX_VIEW_CELL) + " of the origin");
+        else if ((*v)[2].get<int>() <= (*v)[0].get<int>() || (*v)[3].get<int>() <= (*v)[1].get<int>())
+            Error("view", "xMax and yMax must lie above x and y");
+        else
+            level["viewCells"] = *v;
+    }
     Copy("maxBlueprints", level, "maxBlueprints", &Json::is_number_integer, "a whole number");
     if (const Json* v = Get("maxBlueprints"); v && v->is_number_integer() && !JsonInteger<int>(*v))
         Error("maxBlueprints", v->dump() + " is out of range");

@@ -15,7 +15,8 @@
 //     "terrain": [ "         ", "   ~~~   ", "         " ],  // same size as "tiles"
 //     "legend":  { "w": "tiles/Water", "j": { "template": "prefabs/level/WaterJet" } },
 //     "objects": [ { "type": "GridObject", "cell": [4, 2], "size": [1, 2], "fields": { "solid": true } },
-//                  { "template": "prefabs/level/Exit", "cell": [7, 1], "overrides": { ... } } ] }
+//                  { "template": "prefabs/level/Exit", "cell": [7, 1], "overrides": { ... } } ],
+//     "view": [-2, -2, 12, 6] }   // optional: the cells the camera frames (below)
 //
 // Characters of "tiles": # wall, B breakable wall, M metal wall, < > conveyors
 // moving left/right, { } metal conveyors, - platform (floor, not solid), u an
@@ -24,6 +25,13 @@
 // track cell), o bubble spawner, * lamp. Characters of "terrain": ~ water,
 // ^ updraft, = elevator track. The legend adds characters for either map: a
 // tile asset path, or a template placed in the cell.
+//
+// The view: the camera frames the cells [x, xMax) × [y, yMax) of "view" (the
+// scroll panel's play area lies one cell inside them at the low edges and two
+// at the high ones). Without "view" it frames the whole map and a margin
+// around it (Margins: at least VIEW_MARGIN cells, more below and beside a tall
+// or wide map), so that the bars along the screen's edges cover no more than
+// the margin and the map's outer walls when the whole level is shown.
 //
 // The template scene holds a root object "Level" (component Level) with a child
 // "Tiles" (the level tile map), which holds "Terrain" (the terrain tile map).
@@ -50,6 +58,15 @@ namespace vx {
 class LevelFile {
 public:
     static constexpr const char* TEMPLATE_SCENE = "levels/template/LevelScene.json";
+    /// The least room, in cells, the view keeps around the map on every side.
+    static constexpr int VIEW_MARGIN = 1;
+    /// The room the view keeps beyond the map's sides, top and bottom, for the bars.
+    struct ViewMargins {
+        int sides = VIEW_MARGIN, top = VIEW_MARGIN, bottom = VIEW_MARGIN;
+    };
+    ViewMargins Margins() const;
+    /// How far from the origin a "view" bound may lie.
+    static constexpr int MAX_VIEW_CELL = 4096;
     /// The largest map a level may have, in cells (the shipped levels stay below 20 × 10).
     static constexpr int MAX_COLUMNS = 256, MAX_ROWS = 256;
 

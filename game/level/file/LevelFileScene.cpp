@@ -3,6 +3,7 @@
 #include "game/level/file/LevelFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 
@@ -31,6 +32,28 @@ Json& Children(Json& object) {
 
 } // namespace
 
+namespace {
+/// Cells of margin beyond the map on a side where a bar may cover up to
+/// `share` of the view, when the whole play area is shown: enough that the
+/// bar covers no more than the margin and the map's outer cell. `across` is
+/// the extent of the map and of the margin on the other side.
+int Margin(float share, int across) {
+    const auto cells = static_cast<int>(std::ceil((share * static_cast<float>(across) - 1) / (1 - share)));
+    return std::max(LevelFile::VIEW_MARGIN, cells);
+}
+} // namespace
+
+LevelFile::ViewMargins LevelFile::Margins() const {
+    // The selection bar along the bottom takes up to a fifth of the screen's
+    // height; the toolbar up to a twelfth of its width in landscape (on either
+    // side, by the player's hand) and of its height upright, at the top.
+    ViewMargins m;
+    m.sides = Margin(1.0f / 12, width_ + VIEW_MARGIN);
+    m.top = Margin(1.0f / 12, height_ + VIEW_MARGIN);
+    m.bottom = Margin(0.2f, height_ + m.top);
+    return m;
+}
+
 void LevelFile::FrameCamera(Json& objects) const {
     // The first view shows the whole map at 16:9 with half a cell to spare; the
     // scroll panel takes over from there.
@@ -58,6 +81,13 @@ Json LevelFile::ComposeScene(const Json& templateScene, std::string& error) cons
     }
     for (auto it = levelFields_.begin(); it != levelFields_.end(); ++it)
         (*controller)[it.key()] = *it;
+    // Unless the file names its view: the whole map and a margin as the play
+    // area, which lies one cell inside the view bounds at their low edges and
+    // two at their high ones.
+    if (!levelFields_.contains("viewCells")) {
+        const ViewMargins m = Margins();
+        (*controller)["viewCells"] = {-m.sides - 1, -m.bottom - 1, width_ + m.sides + 2, height_ + m.top + 2};
+    }
     (*tileMap)["tiles"] = tileLayout_;
     if (!terrainLayout_.empty()) (*terrainMap)["tiles"] = terrainLayout_;
 

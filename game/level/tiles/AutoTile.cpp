@@ -1,5 +1,7 @@
 #include "game/level/tiles/AutoTile.h"
 
+#include <algorithm>
+
 #include "engine/world/TileRegistry.h"
 #include "engine/world/Tilemap.h"
 
@@ -11,11 +13,15 @@ void AutoTile::Describe(TileTypeBuilder<AutoTile>& t) {
     t.Field("sprites", &AutoTile::sprites)
         .Field("animated", &AutoTile::animated)
         .Field("animationLength", &AutoTile::animationLength)
-        .Field("animationSpeed", &AutoTile::animationSpeed);
+        .Field("animationSpeed", &AutoTile::animationSpeed)
+        .Field("joins", &AutoTile::joins);
 }
 
 bool AutoTile::IsMatchingTile(Vec2i position, const Tilemap& map) const {
-    return map.GetTile<AutoTile>(position) == this;
+    const TileBase* tile = map.GetTile(position);
+    if (!tile) return false;
+    if (tile == this) return true;
+    return std::find(joins.begin(), joins.end(), tile->Path()) != joins.end();
 }
 
 int AutoTile::SpriteIndex(Vec2i location, const Tilemap& map) const {
@@ -51,13 +57,12 @@ bool AutoTile::GetTileAnimationData(Vec2i location, const Tilemap& map, TileAnim
 }
 
 void AutoTile::RefreshTile(Vec2i location, Tilemap& map) const {
-    const std::size_t n = sprites.size();
-    const int reach = n == 16 ? 1 : (n == 4 ? 1 : 0);
-    const int rows = n == 16 ? 1 : 0;
-    for (int dy = -rows; dy <= rows; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
+    // The cell and every auto tile around it: a neighbour may join this tile
+    // although this one does not join it.
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
             Vec2i cell = location + Vec2i{dx, dy};
-            if (IsMatchingTile(cell, map)) map.RefreshTile(cell);
+            if (cell == location || map.GetTile<AutoTile>(cell)) map.RefreshTile(cell);
         }
 }
 

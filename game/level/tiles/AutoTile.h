@@ -1,6 +1,6 @@
 #pragma once
 // A tile that chooses its picture from its neighbours: it looks at which of the
-// four neighbouring cells hold this same tile asset and picks the matching
+// four neighbouring cells hold this same tile asset (or one it joins) and picks the matching
 // variant from its sprite list, optionally as a short animation.
 //
 // `sprites` holds the variants, each as `animationLength` consecutive frames when
@@ -9,6 +9,7 @@
 // indexed by R + 2L; any other number shows the first variant.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/world/Sprite.h"
@@ -24,6 +25,9 @@ public:
     bool animated = false;
     int animationLength = 1; // frames per variant when animated
     float animationSpeed = 1;
+    // Further tiles (content paths) that count as this one where they neighbour
+    // it: a wall under a conveyor belt draws no floor edge of its own.
+    std::vector<std::string> joins;
 
     // Hooks called by the tile map.
     void RefreshTile(Vec2i location, Tilemap& map) const override;
@@ -32,7 +36,7 @@ public:
 
     /// The first frame of the variant that the neighbours of `location` choose.
     int SpriteIndex(Vec2i location, const Tilemap& map) const;
-    /// The map's tile at `position` is this very asset.
+    /// The map's tile at `position` is this very asset, or one of `joins`.
     bool IsMatchingTile(Vec2i position, const Tilemap& map) const;
 
     static void Describe(TileTypeBuilder<AutoTile>& t);

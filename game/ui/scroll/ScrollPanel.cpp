@@ -46,7 +46,7 @@ void ScrollPanel::Awake() {
 
 void ScrollPanel::TakeLevelBounds() {
     const Level* l = level.Get();
-    levelBounds = l && l->tiles ? l->tiles->GetCellBounds() : CellBounds{};
+    levelBounds = l && l->tiles ? l->ViewBounds() : CellBounds{};
     SizeToLevel();
 }
 

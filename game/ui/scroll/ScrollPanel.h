@@ -55,7 +55,7 @@ public:
     Ref<Level> level;
     Ref<SaveData> saveData; // on the object tagged "GameData"
     Ref<Camera> mainCamera;
-    CellBounds levelBounds; // cell bounds of the level's tile map
+    CellBounds levelBounds; // the level's view bounds (Level::ViewBounds)
 
     // Runtime.
     bool inertialScroll = false; // the option "InertialScroll"

@@ -68,8 +68,10 @@ void LevelKeys::Update() {
     Level* l = level.Get();
     if (!l) return;
     Engine& engine = GetEngine();
-    if (const Keyboard* keys = engine.Get<Keyboard>()) {
-        if (keys->WentDown(Key::SPACE)) Click(l->pauseButton.Get());
+    if (Keyboard* keys = engine.Get<Keyboard>()) {
+        // Over a menu or dialogue, Space and Escape belong to it (PanelKeys).
+        const bool inFocus = !l->OutOfFocus();
+        if (inFocus && keys->Take(Key::SPACE)) Click(l->pauseButton.Get());
         if (keys->WentDown(Key::S) || keys->WentDown(Key::RIGHT)) Click(l->speedUpButton.Get());
         // A hold starts only where a touch could press the button; its end always
         // arrives, so a hold never outlasts the key.
@@ -84,7 +86,7 @@ void LevelKeys::Update() {
         }
         for (int i = 0; i < BAR_KEYS; ++i)
             if (keys->WentDown(DIGITS[i])) Click(BarControl(i));
-        if (keys->WentDown(Key::ESCAPE)) Click(l->menuButton.Get());
+        if (inFocus && keys->Take(Key::ESCAPE)) Click(l->menuButton.Get());
         if (keys->WentDown(Key::H) || keys->WentDown(Key::F1)) Click(helpButton.Get());
         if (keys->WentDown(Key::PLUS)) Zoom(true);
         if (keys->WentDown(Key::MINUS)) Zoom(false);

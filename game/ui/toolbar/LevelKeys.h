@@ -9,6 +9,8 @@
 //   F or Tab     fast-forward while held        (speed-up button, held)
 //   1 … 7        the n-th shown upgrade toggle, deploy button or command button
 //   Escape       the menu                       (menu button)
+// Space and Escape act here only while the level is in focus; over a menu,
+// the options panel or a dialogue they are PanelKeys's.
 //   H or F1      help                           (help button)
 //   + / wheel up    zoom in;  − / wheel down    zoom out   (zoom button)
 

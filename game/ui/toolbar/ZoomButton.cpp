@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,16 +49,15 @@ void ZoomButton::Start() {
 
 void ZoomButton::CalculateSizes() {
     const Level* l = level.Get();
-    const Tilemap* tiles = l ? l->tiles.Get() : nullptr;
     Camera* camera = mainCamera.Get();
-    if (!tiles || !camera) return;
-    const CellBounds bounds = tiles->GetCellBounds();
+    if (!l || !l->tiles || !camera) return;
+    const CellBounds bounds = l->ViewBounds();
     const auto x = static_cast<float>(bounds.X()), xMax = static_cast<float>(bounds.XMax());
     const auto y = static_cast<float>(bounds.Y()), yMax = static_cast<float>(bounds.YMax());
     const float a = camera->Aspect();
 
     centrePosition = {(xMax - x) * 0.5f + x - 0.5f, (yMax - y) * 0.5f + y - 0.5f, -10};
-    if (AtLast()) zoomScale = std::min(2, zoomScale + 1); // the farthest stays selected
+    const bool wasFarthest = !zoomSizes.empty() && AtLast();
 
     zoomSizes.clear();
     zoomSizes.push_back(defaultZoomSize / ((2 * a) / 3 + 0.33333334f));
@@ -77,7 +77,9 @@ void ZoomButton::CalculateSizes() {
         zoomSizes.erase(zoomSizes.begin());
         if (zoomScale > 0) --zoomScale;
     }
-    zoomScale = std::clamp(zoomScale, 0, static_cast<int>(zoomSizes.size()) - 1);
+    // The farthest stays selected, however many levels the new shape keeps.
+    const int last = static_cast<int>(zoomSizes.size()) - 1;
+    zoomScale = wasFarthest ? last : std::clamp(zoomScale, 0, last);
 
     ShowZoom();
     if (AtLast()) {
@@ -105,6 +107,35 @@ void ZoomButton::Clicked() {
     } else if (ScrollPanel* scroll = scrollPanel.Get()) {
         scroll->SetCameraPosition(zoomPosition);
     }
+}
+
+void ZoomButton::FrameArea(Rect area, ScreenInsets covered) {
+    Camera* camera = mainCamera.Get();
+    ScrollPanel* scroll = scrollPanel.Get();
+    if (!camera || zoomSizes.empty()) return;
+    const Input& input = GetEngine().GetInput();
+    const auto width = static_cast<float>(input.ScreenWidth()), height = static_cast<float>(input.ScreenHeight());
+    if (width <= 0 || height <= 0) return;
+    const Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+    for (zoomScale = 0; zoomScale < static_cast<int>(zoomSizes.size()); ++zoomScale) {
+        ShowZoom();
+        if (AtLast() || !scroll) {
+            SetCameraPosition(centrePosition);
+            break;
+        }
+        // The area's centre goes to the middle of what the bars leave free.
+        const float unit = 2 * camera->orthographicSize / height; // world units per pixel
+        const Vec2 shift{(covered.left - covered.right) * unit / 2, (covered.bottom - covered.top) * unit / 2};
+        scroll->SetCameraPosition(centre - shift);
+        const Vec2 at = camera->Object().transform.Position().XY(), half = camera->HalfExtents();
+        const bool fits = area.x >= at.x - half.x + covered.left * unit &&
+                          area.XMax() <= at.x + half.x - covered.right * unit &&
+                          area.y >= at.y - half.y + covered.bottom * unit &&
+                          area.YMax() <= at.y + half.y - covered.top * unit;
+        if (fits) break;
+    }
+    zoomScale = std::min(zoomScale, static_cast<int>(zoomSizes.size()) - 1);
+    if (!AtLast()) zoomPosition = camera->Object().transform.Position().XY();
 }
 
 void ZoomButton::ZoomIn() {

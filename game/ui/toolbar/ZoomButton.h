@@ -48,8 +48,13 @@ public:
     /// return position starts at the generator (else the level's centre).
     void Start() override;
 
-    /// Rebuilds the zoom levels for the level's tile bounds and the camera's aspect ratio.
+    /// Rebuilds the zoom levels for the level's view bounds and the camera's
+    /// aspect ratio; the farthest stays selected if it was.
     void CalculateSizes() override;
+    /// The closest zoom level at which `area` fits in the view less the covered
+    /// edges, with the area's centre put (through the scroll panel's clamp) in
+    /// the middle of what they leave free; the whole level if no closer one fits.
+    void FrameArea(Rect area, ScreenInsets covered) override;
     /// The next zoom level, wrapping to the closest after the whole level.
     void Clicked();
     /// Straight to the closest level: the click's own zoom-in from the whole

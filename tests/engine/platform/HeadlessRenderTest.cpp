@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
@@ -243,6 +246,35 @@ TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
     EXPECT_LE(huge.size.width, d.MaxTextureSize());
 }
 
+TEST_F(HeadlessRender, TextureOfSheet_onePicturePerPixelSize_andUnusedSizesDropped) {
+    Screen s(content.Root(), 100, 100);
+    ASSERT_TRUE(s.opened);
+    RenderDevice& d = *s.engine.Get<RenderDevice>();
+    auto sheet = s.engine.Assets().Load<SpriteSheet>("art/halves.svg");
+    ASSERT_TRUE(sheet);
+    // 200 x 100 units at 0.0251: 5.02 x 2.51 rounds up to 6 x 3 pixels, a scale 20 %
+    // off the one asked for; every frame still gets that one picture.
+    const SheetTexture small = d.TextureOfSheet(*sheet, 0.0251f);
+    ASSERT_EQ(small.size, (PixelSize{6, 3}));
+    for (int frame = 0; frame < 300; ++frame) {
+        d.NewFrame();
+        ASSERT_EQ(d.TextureOfSheet(*sheet, frame % 2 ? 0.0251f : 0.0252f).texture, small.texture)
+            << "frame " << frame;
+    }
+    // A size no longer drawn while another one is goes after a couple of seconds;
+    // the last size of a sheet that is not drawn at all stays.
+    const SheetTexture large = d.TextureOfSheet(*sheet, 0.5f);
+    for (int frame = 0; frame < 300; ++frame) {
+        d.NewFrame();
+        d.TextureOfSheet(*sheet, 0.5f);
+    }
+    EXPECT_EQ(d.TextureSize(small.texture), (PixelSize{})) << "the small size, superseded";
+    for (int frame = 0; frame < 300; ++frame)
+        d.NewFrame();
+    EXPECT_EQ(d.TextureSize(large.texture), (PixelSize{100, 50})) << "the sheet's last size, idle";
+    EXPECT_EQ(d.TextureOfSheet(*sheet, 0.5f).texture, large.texture);
+}
+
 TEST_F(HeadlessRender, Screenshot_tilemap_drawsEachCellOnItsLayer) {
     content.Write("art/corner.svg",
                   "<svg viewBox='0 0 100 100' data-pivot='0 0'><rect width='100' height='100' "
@@ -294,6 +326,93 @@ TEST(HeadlessRenderTest, Screenshot_renderTestScene_writesPngWithTheSceneOnIt) {
     // The bezel's dark edge (Foreground) and the warning sign's yellow (Objects, over the wall).
     EXPECT_TRUE(Near(s.backend.PixelAt(2, 200), {0x0d, 0x16, 0x30}));
     EXPECT_TRUE(Near(s.backend.PixelAt(467, 446), {0xff, 0xcf, 0x4d}));
+}
+
+} // namespace
+} // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+/// The box of pixels that differ from the background colour, as [left, right] × [bottom, top].
+struct PixelBox {
+    int left = 1 << 20, right = -1, bottom = 1 << 20, top = -1;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// A picture turned round stays in its cell: drawn facing right and facing left
+// at the same position, each is the mirror image of the other about the
+// picture's own centre line. The blueprint's pictures have their pivot in a
+// corner (the object stands on its cell's corner), the test picture in the
+// middle; scaling must not move the mirror line either.
+TEST(HeadlessRenderMirror, Screenshot_sameCellFacingEitherWay_mirroredAboutThePicturesCentreLine) {
+    TempContent content;
+    content.LinkGame(FindContentRoot(nullptr), {});
+    content.Write("testart/centred.svg", "<svg viewBox='0 0 100 100' data-pixels-per-unit='100'>"
+                                     "<rect width='70' height='100' fill='#ffff00'/>"
+                                     "<rect x='70' width='30' height='40' fill='#00ffff'/></svg>");
+    struct Case {
+        const char* sprite;
+        float scale;
+        float centreX; // the picture's centre line in world units; the object stands at x = 2
+    };
+    const Case cases[] = {{"art/level/blueprint_walk_1.svg", 1, 2.5f},
+                          {"art/level/blueprint_walk_1.svg", 1.5f, 2.75f},
+                          {"art/level/generator_body.svg", 1, 2.5f},
+                          {"testart/centred.svg", 2, 2}};
+    constexpr int WIDTH = 400, HEIGHT = 200; // 20 pixels per unit, x = 0 at pixel 200
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " at scale " + std::to_string(c.scale));
+        std::vector<std::vector<Color>> pictures;
+        std::vector<PixelBox> boxes;
+        for (const bool flip : {false, true}) {
+            char scene[900];
+            std::snprintf(scene, sizeof scene, R"({"kind": "scene", "version": 1, "objects": [
+              {"name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+               "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}]},
+              {"name": "Blueprint", "position": [2, -1, 0], "scale": [%g, %g], "components": [
+                {"type": "SpriteRenderer", "sprite": "%s", "flipX": %s}]}]})",
+                          c.scale, c.scale, c.sprite, flip ? "true" : "false");
+            content.Write("scenes/Facing.json", scene);
+            Screen s(content.Root(), WIDTH, HEIGHT);
+            ASSERT_TRUE(s.opened);
+            ASSERT_TRUE(s.engine.Scenes().LoadScene("Facing"));
+            s.backend.Run(s.engine, 1);
+            ASSERT_TRUE(s.engine.Log().Messages().empty()) << s.engine.Log().Messages().front();
+            std::vector<Color> picture;
+            PixelBox box;
+            for (int y = 0; y < HEIGHT; ++y)
+                for (int x = 0; x < WIDTH; ++x) {
+                    const Color p = s.backend.PixelAt(x, y);
+                    picture.push_back(p);
+                    if (p.r + p.g + p.b > 0.05f)
+                        box = {std::min(box.left, x), std::max(box.right, x), std::min(box.bottom, y),
+                               std::max(box.top, y)};
+                }
+            pictures.push_back(std::move(picture));
+            boxes.push_back(box);
+        }
+        ASSERT_GE(boxes[0].right, boxes[0].left) << "the picture is drawn";
+        // Pixel x mirrors to `mirror - x`: twice the centre line, in pixel indices.
+        const int mirror = static_cast<int>(std::lround(2 * (200 + 20 * c.centreX))) - 1;
+        EXPECT_EQ(boxes[1].left, mirror - boxes[0].right) << "facing right: x " << boxes[0].left << ".."
+                                                          << boxes[0].right << ", facing left: x "
+                                                          << boxes[1].left << ".." << boxes[1].right;
+        EXPECT_EQ(boxes[1].right, mirror - boxes[0].left);
+        EXPECT_EQ(boxes[1].bottom, boxes[0].bottom);
+        EXPECT_EQ(boxes[1].top, boxes[0].top);
+        int mismatches = 0, compared = 0;
+        for (int y = boxes[0].bottom; y <= boxes[0].top; ++y)
+            for (int x = boxes[0].left; x <= boxes[0].right; ++x) {
+                const int mirrored = mirror - x;
+                if (mirrored < 0 || mirrored >= WIDTH) continue;
+                const Color a = pictures[0][static_cast<std::size_t>(y * WIDTH + x)];
+                const Color b = pictures[1][static_cast<std::size_t>(y * WIDTH + mirrored)];
+                ++compared;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f) ++mismatches;
+            }
+        EXPECT_LT(mismatches, compared / 50 + 1) << "the left-facing picture is the right-facing one mirrored";
+    }
 }
 
 } // namespace

@@ -72,6 +72,22 @@ TEST(KeySchedule, parse_readsNameAtFrameAndNamesTheFirstFaultyEntry) {
     }
 }
 
+// A name that is no key gets the list of names that are.
+TEST(KeySchedule, parse_anUnknownKeyName_listsEveryValidName) {
+    for (const char* entry : {"Esc@3", "escape@3", "Nokey@0"}) {
+        SCOPED_TRACE(entry);
+        KeySchedule schedule;
+        std::string error;
+        ASSERT_FALSE(schedule.Parse({entry}, error));
+        for (const Key key : {Key::A, Key::DIGIT_9, Key::ESCAPE, Key::ENTER, Key::F12, Key::MINUS})
+            EXPECT_NE(error.find(std::string(Keyboard::Name(key))), std::string::npos) << error;
+    }
+    KeySchedule schedule;
+    std::string error;
+    ASSERT_FALSE(schedule.Parse({"Escape@x"}, error));
+    EXPECT_EQ(error.find("F12"), std::string::npos) << "a bad frame of a good key needs no list: " << error;
+}
+
 TEST(KeySchedule, run_pressesEachKeyInItsFrameForOneFrame_inFrameOrder) {
     KeySchedule schedule;
     std::string error;

@@ -118,8 +118,11 @@ TEST(Sprite, TextureRect_mapsUserUnitsOntoTheRasterisedPicture) {
     // The 800 x 400 document at 0.5 pixels per document unit, rounded up by a pixel.
     SheetTexture texture{1, 0.5f, {401, 200}};
     Rect uv = door->TextureRect(texture);
-    EXPECT_NEAR(uv.x, 200 * 2 * 0.5f / 401, 1e-6f);
-    EXPECT_NEAR(uv.width, 100 * 2 * 0.5f / 401, 1e-6f);
+    // Its left and right sides lie inside the picture: a texel is kept clear of
+    // each, so that neighbouring regions never show at its edges; its top and
+    // bottom are the picture's own.
+    EXPECT_NEAR(uv.x, (200 * 2 * 0.5f + 1) / 401, 1e-6f);
+    EXPECT_NEAR(uv.width, (100 * 2 * 0.5f - 2) / 401, 1e-6f);
     EXPECT_NEAR(uv.y, 0, 1e-6f);
     EXPECT_NEAR(uv.height, 1, 1e-6f);
     EXPECT_EQ(door->TextureRect(SheetTexture{}), (Rect{}));

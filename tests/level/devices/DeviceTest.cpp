@@ -11,6 +11,8 @@
 #include "game/level/effects/Bubble.h"
 #include "game/level/effects/Explosion.h"
 #include "game/level/effects/WaterJet.h"
+#include "game/level/interfaces/BoolOptions.h"
+#include "game/progress/SaveData.h"
 #include "game/progress/Test.h"
 #include "tests/support/level/LevelHarness.h"
 
@@ -110,6 +112,31 @@ struct LampLevel : LevelHarness {
 TEST(Device, Lamp_flickerDisabled_glowsSteadily) {
     LampLevel level(true);
     EXPECT_EQ(level.DarkFrames(1000), 0);
+}
+
+// In the game nothing but the save holds the option: the lamp reads the
+// player's "DisableFlickering" from the save data itself.
+TEST(Device, Lamp_savesOwnOption_steadyWhenOn_flickersWhenOff) {
+    for (const bool steady : {true, false}) {
+        SCOPED_TRACE(steady ? "option on" : "option off");
+        LevelHarness level(Map({"#####", "#G  #", "#   #", "#####"}));
+        SceneObject* data = level.GetEngine().GetWorld().FindWithTag("GameData");
+        ASSERT_NE(data, nullptr);
+        SaveData* save = data->GetComponent<SaveData>();
+        ASSERT_NE(save, nullptr);
+        ASSERT_EQ(data->GetComponent<BoolOptions>(), nullptr);
+        save->SetOption("DisableFlickering", steady, false);
+        Lamp* lamp = Make<Lamp>(level, "prefabs/level/Lamp", {2, 2});
+        int dark = 0;
+        for (int i = 0; i < 2000; ++i) {
+            level.Steps(1);
+            if (!lamp->glow->Enabled()) ++dark;
+        }
+        if (steady)
+            EXPECT_EQ(dark, 0);
+        else
+            EXPECT_GE(dark, 4);
+    }
 }
 
 TEST(Device, Lamp_flickering_goesOutForSingleFramesNowAndThen) {

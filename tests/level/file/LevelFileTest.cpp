@@ -53,6 +53,12 @@ TEST(LevelFile_read, faultyFiles_areRejectedNamingFileAndPlace) {
     const std::string good = R"(["#####", "#G E#", "#####"])";
     const std::vector<Rejected> cases = {
         {"unknown field", LevelText(good, R"("exits": 2,)"), "f.json: exits: unknown field"},
+        {"view of three numbers", LevelText(good, R"("view": [0, 0, 5],)"),
+         "f.json: view: expected [x, y, xMax, yMax] in whole cells"},
+        {"view in fractions", LevelText(good, R"("view": [0, 0.5, 5, 3],)"), "f.json: view: expected"},
+        {"view far away", LevelText(good, R"("view": [0, 0, 5, 99999999],)"), "f.json: view: expected"},
+        {"view without width", LevelText(good, R"("view": [3, 0, 3, 3],)"),
+         "f.json: view: xMax and yMax must lie above x and y"},
         {"unknown character", LevelText(R"(["#####", "#G EQ", "#####"])"),
          "f.json: tiles row 2, column 5 (cell 4, 1): unknown character 'Q'"},
         {"ragged rows", LevelText(R"(["#####", "#G E#", "####"])"),
@@ -172,6 +178,44 @@ TEST(LevelFile_scene, aLevelFile_buildsTilesTerrainAndObjectsAtTheirCells) {
     ASSERT_NE(elevator, nullptr);
     EXPECT_EQ(run.CellOf(*elevator), Vec2i(3, 1));
     EXPECT_EQ(elevator->Object().Parent(), &level.terrain->Object()); // it follows the terrain's track
+}
+
+// The camera's view bounds: by default the play area (one cell inside them at
+// the low edges, two at the high ones) is the whole map and a margin for the
+// bars, wider below and beside a tall or wide map; a file may name its own.
+TEST(LevelFile_scene, viewBounds_theMapAndAMarginAsThePlayArea_orTheFilesOwn) {
+    /// A walled map of that size with a generator and an exit on its floor.
+    const auto rows = [](int width, int height) {
+        Json map = Json::array();
+        for (int y = 0; y < height; ++y) {
+            std::string row(static_cast<std::size_t>(width), y == 0 || y == height - 1 ? '#' : '.');
+            row.front() = row.back() = '#';
+            if (y == height - 2) row[1] = 'G', row[3] = 'E';
+            map.push_back(row);
+        }
+        return map.dump();
+    };
+    struct Case {
+        int width, height;
+        std::string more;
+        CellBounds expected;
+    };
+    constexpr int M = LevelFile::VIEW_MARGIN;
+    const Case cases[] = {
+        {7, 3, "", {{-M - 1, -M - 1}, {7 + M + 2, 3 + M + 2}}},
+        // 16 rows: a bar over a fifth of the screen covers 3.4 cells of 17 (the map and the top margin).
+        {7, 16, "", {{-M - 1, -3 - 1}, {7 + M + 2, 16 + M + 2}}},
+        // 40 columns: a toolbar over a twelfth covers 3.4 cells of 41.
+        {40, 5, "", {{-3 - 1, -M - 1}, {40 + 3 + 2, 5 + M + 2}}},
+        {7, 3, R"("view": [-3, 0, 12, 5],)", {{-3, 0}, {12, 5}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.more);
+        LevelHarness run(LevelText(rows(c.width, c.height), c.more));
+        ASSERT_TRUE(run.Loaded()) << ::testing::PrintToString(run.Problems());
+        EXPECT_EQ(run.GetLevel().ViewBounds(), c.expected);
+        EXPECT_EQ(run.GetLevel().tiles->GetCellBounds(), (CellBounds{{0, 0}, {c.width, c.height}}))
+            << "the map is unchanged";
+    }
 }
 
 TEST(LevelFile_scene, legendAndObjects_placeTemplatesAndComponentsAtTheirCells) {

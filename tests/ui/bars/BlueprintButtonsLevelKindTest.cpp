@@ -4,7 +4,7 @@
 #include "game/ui/bars/BlueprintButtons.h"
 #include "game/ui/bars/BlueprintToggles.h"
 #include "game/ui/bars/CommandButtons.h"
-#include "tests/ui/bars/BarLevel.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -20,10 +20,10 @@ TEST(BlueprintButtonsLevelKind, EachLevelKeepsTheBarOfItsKindOnly) {
                           Case{"command", false, false, true}}) {
         SCOPED_TRACE(c.controls);
         const std::string commands = std::string(c.controls) == "command" ? R"(, "securityCommands": 2)" : "";
-        BarLevel run(std::string(R"({"kind": "level", "version": 1, "controls": ")") + c.controls + "\"" +
+        LevelHarness run(RealBars{}, std::string(R"({"kind": "level", "version": 1, "controls": ")") + c.controls + "\"" +
                      commands + R"(, "upgrades": {"bridge": 1}, "tiles": ["#####", "#G.E#", "#####"]})");
         ASSERT_TRUE(run.Loaded()) << (run.Problems().empty() ? "" : run.Problems()[0]);
-        run.Frames(1);
+        run.Steps(1);
         EXPECT_EQ(run.Find<BlueprintToggles>() != nullptr, c.toggles);
         EXPECT_EQ(run.Find<BlueprintButtons>() != nullptr, c.buttons);
         EXPECT_EQ(run.Find<CommandButtons>() != nullptr, c.commands);

@@ -17,7 +17,7 @@
 #include "game/ui/bars/CommandButton.h"
 #include "game/ui/bars/CommandButtons.h"
 #include "game/ui/bars/DiscardButton.h"
-#include "tests/ui/bars/BarLevel.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -29,7 +29,7 @@ class BarsScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> 
 protected:
     void Draw(const std::string& levelJson) {
         const auto [width, height] = GetParam();
-        const std::filesystem::path file = BarLevel::WriteContent(content, levelJson);
+        const std::filesystem::path file = LevelHarness::WriteBarsContent(content, levelJson);
         EngineConfig config;
         config.contentRoot = content.Root();
         config.screenWidth = width, config.screenHeight = height;
@@ -38,8 +38,8 @@ protected:
         screen.width = width, screen.height = height;
         ASSERT_TRUE(backend.Open(*engine, screen));
         InstallUi(*engine);
-        LevelSceneSource::InstallFile(*engine, BarLevel::SCENE_NAME, file);
-        ASSERT_TRUE(engine->Scenes().LoadScene(BarLevel::SCENE_NAME));
+        LevelSceneSource::InstallFile(*engine, LevelHarness::BARS_SCENE, file);
+        ASSERT_TRUE(engine->Scenes().LoadScene(LevelHarness::BARS_SCENE));
         backend.Run(*engine, 10);
     }
     void ExpectOnScreen(const Component& c) {

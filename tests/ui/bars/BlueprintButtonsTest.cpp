@@ -15,7 +15,7 @@
 #include "game/ui/bars/BlueprintButton.h"
 #include "game/ui/bars/BlueprintButtons.h"
 #include "game/ui/bars/DiscardButton.h"
-#include "tests/ui/bars/BarLevel.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -35,9 +35,9 @@ std::string DeployLevel(int bridges, int explosives, int gap) {
 class BlueprintButtonsTest : public ::testing::Test {
 protected:
     void Open(int bridges, int explosives, int gap) {
-        run = std::make_unique<BarLevel>(DeployLevel(bridges, explosives, gap));
+        run = std::make_unique<LevelHarness>(RealBars{}, DeployLevel(bridges, explosives, gap));
         ASSERT_TRUE(run->Loaded()) << (run->Problems().empty() ? "" : run->Problems()[0]);
-        run->Frames(2);
+        run->Steps(2);
         bar = run->Find<BlueprintButtons>();
         ASSERT_NE(bar, nullptr);
         ASSERT_EQ(bar->buttons.size(), 7u); // the six kinds, then the special one
@@ -50,13 +50,13 @@ protected:
     bool DiscardGlow() { return bar->discardButton->glowImage->Object().ActiveSelf(); }
     bool PanelShown() { return bar->buttonsPanel->ActiveSelf(); }
     bool SparkAtRest() {
-        Generator* g = run->GetGenerator();
+        Generator* g = &run->GetGenerator();
         if (!g || !g->spark) return false;
         const Vec3 at = g->spark->Object().transform.Position(), rest = g->SparkRestPosition();
         return std::abs(at.x - rest.x) < 1e-3f && std::abs(at.y - rest.y) < 1e-3f;
     }
 
-    std::unique_ptr<BarLevel> run;
+    std::unique_ptr<LevelHarness> run;
     BlueprintButtons* bar = nullptr;
 };
 
@@ -89,7 +89,7 @@ TEST_F(BlueprintButtonsTest, CountsOneAndZero_retiresTheTappedButtonAndKeepsDisc
     EXPECT_FLOAT_EQ(CountColor(1).r, 0.5f); // the unused one keeps its grey
 
     // The bridge walks into the only exit: the test is decided, no spark comes back.
-    run->Frames(200);
+    run->Steps(200);
     EXPECT_FALSE(Live(0));
     EXPECT_FALSE(PanelShown());
 }
@@ -99,12 +99,12 @@ TEST_F(BlueprintButtonsTest, CountsOneAndZero_retiresTheTappedButtonAndKeepsDisc
 TEST_F(BlueprintButtonsTest, GivenBack_aButtonWithCountZeroStaysRetired) {
     Open(1, 1, 8);
     run->Tap(ButtonOf(0));
-    ASSERT_LT(run->FramesUntil([&] { return run->Blueprints().size() == 1 && run->Blueprints()[0]->Ready(); }),
+    ASSERT_LT(run->StepsUntil([&] { return run->Blueprints().size() == 1 && run->Blueprints()[0]->Ready(); }),
               5000);
     ASSERT_TRUE(DiscardLive());
     run->Tap(*bar->discardButton);
-    ASSERT_LT(run->FramesUntil([&] { return PanelShown(); }), 5000);
-    run->Frames(1);
+    ASSERT_LT(run->StepsUntil([&] { return PanelShown(); }), 5000);
+    run->Steps(1);
     EXPECT_FALSE(Live(0));
     EXPECT_EQ(ButtonOf(0).iconAnimator->CurrentStateName(), "Inactive");
     EXPECT_FLOAT_EQ(CountColor(0).r, 0.75f);
@@ -123,7 +123,7 @@ TEST_F(BlueprintButtonsTest, CountTwo_discardScrapsTheDeployedBlueprintAndTheBar
     EXPECT_FALSE(Live(0));
     EXPECT_TRUE(DiscardLive()); // one more remains to deploy
     EXPECT_FALSE(DiscardGlow());
-    ASSERT_LT(run->FramesUntil([&] { return run->Blueprints().size() == 1 && run->Blueprints()[0]->Ready(); }),
+    ASSERT_LT(run->StepsUntil([&] { return run->Blueprints().size() == 1 && run->Blueprints()[0]->Ready(); }),
               5000);
     Blueprint* out = run->Blueprints()[0];
 
@@ -135,16 +135,16 @@ TEST_F(BlueprintButtonsTest, CountTwo_discardScrapsTheDeployedBlueprintAndTheBar
 
     // The wreck is left and the spark flies home: discard is locked at once, its
     // glow goes out, and the upgrade button waits for the spark.
-    ASSERT_LT(run->FramesUntil([&] { return run->Blueprints().empty(); }), 5000);
+    ASSERT_LT(run->StepsUntil([&] { return run->Blueprints().empty(); }), 5000);
     EXPECT_FALSE(DiscardGlow());
     EXPECT_FALSE(DiscardLive());
     EXPECT_FALSE(Live(0));
     EXPECT_FALSE(SparkAtRest());
-    ASSERT_LT(run->FramesUntil([&] { return Live(0); }), 5000);
+    ASSERT_LT(run->StepsUntil([&] { return Live(0); }), 5000);
     EXPECT_TRUE(SparkAtRest());
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(DiscardLive());
-    run->Frames(1);
+    run->Steps(1);
     EXPECT_EQ(ButtonOf(0).iconAnimator->CurrentStateName(), "Active");
     EXPECT_EQ(ButtonOf(0).countImage->GetSprite(), bar->countSprites[1]);
 }
@@ -160,11 +160,11 @@ TEST_F(BlueprintButtonsTest, SpecialButton_followsTheLevelsSpecialUpgrade) {
     for (const Case& c : {Case{"", false, 6}, Case{R"(, "special": {"kind": "unstable4", "count": 1})", true, 9},
                           Case{R"(, "special": {"kind": "unstable2", "count": 0})", false, 6}}) {
         SCOPED_TRACE(c.special);
-        run = std::make_unique<BarLevel>(std::string(R"({"kind": "level", "version": 1, "controls": "deploy",
+        run = std::make_unique<LevelHarness>(RealBars{}, std::string(R"({"kind": "level", "version": 1, "controls": "deploy",
             "winFailDelay": 30, "upgrades": {"hover": 1})") + c.special +
                                          R"(, "tiles": ["#######", ".......", "#G...E#", "#######"]})");
         ASSERT_TRUE(run->Loaded()) << (run->Problems().empty() ? "" : run->Problems()[0]);
-        run->Frames(2);
+        run->Steps(2);
         bar = run->Find<BlueprintButtons>();
         ASSERT_NE(bar, nullptr);
         ASSERT_EQ(bar->buttons.size(), 7u);
@@ -181,16 +181,16 @@ TEST_F(BlueprintButtonsTest, SpecialButton_followsTheLevelsSpecialUpgrade) {
         EXPECT_EQ(run->GetLevel().upgradeCounts[2], 1);
         EXPECT_TRUE(special.zero);
         EXPECT_FALSE(Live(2)); // locked while the special blueprint is out
-        ASSERT_LT(run->FramesUntil([&] { return run->Blueprints().size() == 1; }), 5000);
+        ASSERT_LT(run->StepsUntil([&] { return run->Blueprints().size() == 1; }), 5000);
         EXPECT_NE(dynamic_cast<Unstable4Blueprint*>(run->Blueprints()[0]), nullptr);
     }
 }
 
 TEST_F(BlueprintButtonsTest, CountsPastTheSprites_showTheLastAndNegativeOnesTheFirst) {
-    run = std::make_unique<BarLevel>(DeployLevel(1, 0, 2));
+    run = std::make_unique<LevelHarness>(RealBars{}, DeployLevel(1, 0, 2));
     ASSERT_TRUE(run->Loaded());
     run->GetLevel().upgradeCounts = {12, -3, 10, 9}; // before the buttons' first frame
-    run->Frames(2);
+    run->Steps(2);
     bar = run->Find<BlueprintButtons>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->countSprites.size(), 11u);
@@ -225,7 +225,7 @@ TEST_F(BlueprintButtonsTest, Pointers_bobOnRealTimeWhilePaused) {
     engine.GetTime().SetTimeScale(0);
     float lowest = 1000, highest = -1000;
     for (int i = 0; i < 60; ++i) {
-        run->Frames(1);
+        run->Steps(1);
         const double t = engine.GetTime().UnscaledTimeSinceStart();
         const double phase = std::fmod(t, 1.0);
         const float expected = 80 + 10 * static_cast<float>(0.5 - std::abs(phase - 0.5));
@@ -256,7 +256,7 @@ TEST_F(BlueprintButtonsTest, Rotation_replacesIconsAndCountsAndResizesTheStrip) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         run->GetEngine().GetInput().SetScreenSize(c.width, c.height);
-        run->Frames(2);
+        run->Steps(2);
         for (int i = 0; i < 6; ++i) {
             const Vec2 icon = ButtonOf(i).iconImage->GetComponent<RectTransform>()->AnchoredPosition();
             const Vec2 count = ButtonOf(i).countImage->GetComponent<RectTransform>()->AnchoredPosition();

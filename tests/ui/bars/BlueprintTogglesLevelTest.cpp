@@ -6,7 +6,7 @@
 #include "game/level/controller/Level.h"
 #include "game/ui/bars/BlueprintToggle.h"
 #include "game/ui/bars/BlueprintToggles.h"
-#include "tests/ui/bars/BarLevel.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -22,11 +22,11 @@ TEST(BlueprintTogglesLevel, WhichTogglesShow_followTheSpecialUpgradeCount) {
     };
     for (const Case& c : {Case{1, false, true}, Case{0, true, false}}) {
         SCOPED_TRACE(c.special);
-        BarLevel run(R"({"kind": "level", "version": 1, "controls": "upgrade",
+        LevelHarness run(RealBars{}, R"({"kind": "level", "version": 1, "controls": "upgrade",
             "upgrades": {"explosive": 2}, "special": {"kind": "unstable2", "count": )" +
                      std::to_string(c.special) + R"(}, "tiles": ["#####", "#G.E#", "#####"]})");
         ASSERT_TRUE(run.Loaded()) << (run.Problems().empty() ? "" : run.Problems()[0]);
-        run.Frames(2);
+        run.Steps(2);
         auto* bar = run.Find<BlueprintToggles>();
         ASSERT_NE(bar, nullptr);
         auto toggleNamed = [&](const char* name) {

@@ -8,7 +8,7 @@
 #include "game/level/devices/Generator.h"
 #include "game/ui/bars/CommandButton.h"
 #include "game/ui/bars/CommandButtons.h"
-#include "tests/ui/bars/BarLevel.h"
+#include "tests/support/level/LevelHarness.h"
 
 namespace vx::test {
 namespace {
@@ -25,9 +25,9 @@ class CommandButtonsTest : public ::testing::TestWithParam<std::pair<int, int>> 
 protected:
     void Open(int commands) {
         const auto [width, height] = GetParam();
-        run = std::make_unique<BarLevel>(CommandLevel(commands), width, height);
+        run = std::make_unique<LevelHarness>(RealBars{width, height}, CommandLevel(commands));
         ASSERT_TRUE(run->Loaded()) << (run->Problems().empty() ? "" : run->Problems()[0]);
-        run->Frames(1);
+        run->Steps(1);
         bar = run->Find<CommandButtons>();
         ASSERT_NE(bar, nullptr);
     }
@@ -39,13 +39,13 @@ protected:
         return out;
     }
     SecurityBlueprint* Security() {
-        Generator* g = run->GetGenerator();
+        Generator* g = &run->GetGenerator();
         return g ? g->Object().GetComponentInChildren<SecurityBlueprint>() : nullptr;
     }
     static bool Live(const CommandButton* c) { return c->button->Interactable(); }
     static bool Glow(const CommandButton* c) { return c->glowImage->Object().ActiveSelf(); }
 
-    std::unique_ptr<BarLevel> run;
+    std::unique_ptr<LevelHarness> run;
     CommandButtons* bar = nullptr;
 };
 
@@ -65,7 +65,7 @@ TEST_P(CommandButtonsTest, TwoCommands_jumpAndLaunchRemainOnALandscapeStrip) {
 
 TEST_P(CommandButtonsTest, ACommand_locksTheBarWithItsGlowUntilTheNextDecision) {
     Open(2);
-    ASSERT_LT(run->FramesUntil([&] { return Security() && Live(Remaining()[0]); }), 500);
+    ASSERT_LT(run->StepsUntil([&] { return Security() && Live(Remaining()[0]); }), 500);
     CommandButton* jump = Remaining()[0];
     CommandButton* launch = Remaining()[1];
     EXPECT_TRUE(Live(launch));
@@ -79,7 +79,7 @@ TEST_P(CommandButtonsTest, ACommand_locksTheBarWithItsGlowUntilTheNextDecision) 
     EXPECT_EQ(run->Sounds().overlays, std::vector<std::string>{"menuSelect"});
 
     // The jump runs, then the blueprint asks for its next command: all glows out.
-    const int frames = run->FramesUntil([&] { return Live(jump); }, 2000);
+    const int frames = run->StepsUntil([&] { return Live(jump); }, 2000);
     ASSERT_LT(frames, 2000);
     EXPECT_GT(frames, 0);
     EXPECT_FALSE(Security()->jumping);

@@ -1,5 +1,6 @@
 #include "tests/ui/scroll/ScrollFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/AssetLibrary.h"
@@ -58,12 +59,14 @@ std::string PanelTemplateScene(bool panelBeforeTiles) {
     return scene.dump(2);
 }
 
+// The view is the map itself: the panel's rules are checked on the tile bounds.
 std::string LevelFileText(const std::vector<std::string>& tiles) {
     Json level = {{"kind", "level"},
                   {"version", 1},
                   {"controls", "upgrade"},
                   {"firstBlueprintDelay", 1e6},
-                  {"tiles", tiles}};
+                  {"tiles", tiles},
+                  {"view", {0, 0, tiles.empty() ? 1 : tiles.front().size(), std::max<std::size_t>(tiles.size(), 1)}}};
     return level.dump(2);
 }
 

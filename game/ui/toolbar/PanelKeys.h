@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's keys for what covers a level (on the level's root object, so
+// that it hears them while the toolbar is hidden): each press reaches its
+// button as a touch's click would, and is used up (Keyboard::Take).
+//   Escape        the open options panel's Cancel, else the open menu's Back
+//   Enter, Space  an open dialogue's only button, or the one on the right of a
+//                 choice; on the win screen, once its lines are done, the next
+//                 test (else the exit)
+// While nothing covers the level the keys are the toolbar's (LevelKeys).
+
+#include "engine/assets/Reflect.h"
+#include "engine/core/Component.h"
+
+namespace vx {
+
+class Level;
+class SceneObject;
+
+class PanelKeys : public Component {
+    VX_COMPONENT(PanelKeys, Component)
+public:
+    Ref<Level> level; // on the same object or above, found on creation
+
+    void Awake() override;
+    /// Every frame, while the level is out of focus: Escape and Enter or Space.
+    void Update() override;
+
+    /// What Escape presses now, or nullptr.
+    SceneObject* EscapeTarget() const;
+    /// What Enter and Space press now, or nullptr.
+    SceneObject* DefaultButton() const;
+
+    static void Describe(TypeBuilder<PanelKeys>&) {}
+};
+
+} // namespace vx
