@@ -38,7 +38,7 @@ std::shared_ptr<const vx::Tile> MakeTile(const std::string& name, const std::str
 void BM_Render_TilemapAndSprites(benchmark::State& state) {
     const bool withMap = state.range(0) != 0;
     const int sprites = static_cast<int>(state.range(1));
-    vx::EngineConfig config{vx::FindContentRoot(nullptr), 1, WIDTH, HEIGHT};
+    vx::EngineConfig config{vx::FindContentRoot(nullptr), 1, WIDTH, HEIGHT, {}};
     vx::Engine engine(config);
     vx::SdlHeadlessBackend backend;
     vx::BackendConfig screen;

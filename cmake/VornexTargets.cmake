@@ -7,8 +7,14 @@ if(VORNEX_WERROR)
   target_compile_options(vornex_options INTERFACE -Werror)
 endif()
 if(VORNEX_SANITIZE)
-  target_compile_options(vornex_options INTERFACE -fsanitize=${VORNEX_SANITIZE} -fno-omit-frame-pointer)
+  # A finding stops the program: a test that meets one fails.
+  target_compile_options(vornex_options INTERFACE -fsanitize=${VORNEX_SANITIZE} -fno-sanitize-recover=all
+                         -fno-omit-frame-pointer)
   target_link_options(vornex_options INTERFACE -fsanitize=${VORNEX_SANITIZE})
+endif()
+if(VORNEX_FUZZ)
+  # Coverage for libFuzzer in every object; only the fuzz programs link its main.
+  target_compile_options(vornex_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # vornex_library(NAME DIRS dir... [DEPS target...])

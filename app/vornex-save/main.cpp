@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "app/BuildInfo.h"
+#include "engine/assets/Json.h"
 #include "engine/serial/AtomicFile.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/SaveJson.h"
@@ -41,18 +42,26 @@ bool ReadSave(const std::string& file, vx::SaveObject& save) {
 }
 
 int Write(const std::string& file) {
-    vx::Json json = vx::Json::parse(std::cin, nullptr, false);
-    if (json.is_discarded()) {
-        std::fprintf(stderr, "standard input: not valid JSON\n");
+    const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
+    std::string error;
+    auto json = vx::ParseJson(text, "standard input", error);
+    if (!json) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     vx::SaveObject save;
-    std::string error;
-    if (!vx::SaveJson::FromJson(json, save, error)) {
+    if (!vx::SaveJson::FromJson(*json, save, error)) {
         std::fprintf(stderr, "standard input: %s\n", error.c_str());
         return 1;
     }
-    if (!vx::WriteFileAtomically(file, vx::SaveFile::Encode(save), error)) {
+    // The game refuses larger saves: one it could not read is never written.
+    const std::vector<std::uint8_t> bytes = vx::SaveFile::Encode(save);
+    if (bytes.size() > vx::SaveFile::MAX_BYTES) {
+        std::fprintf(stderr, "standard input: the save would take %zu bytes, more than the %zu a save may have\n",
+                     bytes.size(), static_cast<std::size_t>(vx::SaveFile::MAX_BYTES));
+        return 1;
+    }
+    if (!vx::WriteFileAtomically(file, bytes, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -11,7 +11,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "app/BuildInfo.h"
+#include "app/CommandLine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/FreedMemory.h"
 #include "engine/assets/SceneManager.h"
@@ -38,13 +43,26 @@
 #include "game/level/file/SceneNames.h"
 
 namespace {
+/// A whole number from 0 to `most` at the start of `text`; `rest` is what follows.
+/// Nothing for other text, or for numbers past `most` (which sscanf would wrap).
+std::optional<long> ParseCount(const char* text, long most, const char*& rest) {
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (errno == ERANGE || v > most) return std::nullopt;
+    rest = end;
+    return v;
+}
+
 /// "1280x720" → width and height; false for anything else.
 bool ParseSize(const std::string& text, int& width, int& height) {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-    width = w, height = h;
+    const char* rest = text.c_str();
+    const auto w = ParseCount(rest, 16384, rest);
+    if (!w || (*rest != 'x' && *rest != 'X')) return false;
+    const auto h = ParseCount(rest + 1, 16384, rest);
+    if (!h || *rest != '\0' || *w < 1 || *h < 1) return false;
+    width = static_cast<int>(*w), height = static_cast<int>(*h);
     return true;
 }
 } // namespace
@@ -62,9 +80,10 @@ int main(int argc, char** argv) {
     std::string levelFile, asTest;
     app.add_option("--level", levelFile, "Play this level file (content/levels format)");
     app.add_option("--as", asTest, "Count the level file as this catalogue test (without it: a throw-away save)");
-    app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)");
+    app.add_option("--frames", frames, "Stop after this many frames (headless default: 30)")
+        ->check(vx::NonNegativeNumber);
     app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
-    app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)");
+    app.add_option("--seed", seed, "Seed for the random numbers (0: from the clock)")->check(vx::NonNegativeNumber);
     app.add_option("--window", window, "Window (or headless screen) size in pixels, WIDTHxHEIGHT")->capture_default_str();
     std::string renderer = "auto";
     app.add_option("--renderer", renderer,
@@ -82,7 +101,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> renderPicture;
     app.add_option("--render-picture", renderPicture, "Write an SVG picture as PNG: IN.svg WIDTHxHEIGHT OUT.png")
         ->expected(3);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
 
     vx::KeySchedule keySchedule;
     if (std::string error; !keySchedule.Parse(keys, error)) {

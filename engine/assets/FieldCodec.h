@@ -40,7 +40,9 @@ template <> struct FieldCodec<bool> {
 template <> struct FieldCodec<int> {
     static void Read(const Json& j, int& v, const FieldReader& r) {
         if (!j.is_number_integer()) return r.Error("expected a whole number, found " + DescribeJson(j));
-        v = j.get<int>();
+        const auto value = JsonInteger<int>(j);
+        if (!value) return r.Error("the whole number " + j.dump() + " is out of range");
+        v = *value;
     }
     static Json Write(const int& v, const FieldWriter&) { return v; }
 };

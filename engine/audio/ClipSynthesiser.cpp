@@ -31,10 +31,12 @@ bool LastsWholeClip(const SynthLayer& l) {
 SynthesisedClip ClipSynthesiser::Synthesise(const Json& def, DefinitionReader& reader, bool render) {
     static constexpr const char* KEYS[] = {"kind", "version", "seconds", "loop",
                                            "peak", "layers",  "music",   "comment"};
-    for (const auto& [key, value] : def.items())
+    for (auto it = def.begin(); it != def.end(); ++it) {
+        const std::string& key = it.key();
         if (std::find_if(std::begin(KEYS), std::end(KEYS), [&](const char* k) { return key == k; }) ==
             std::end(KEYS))
             reader.Error(key, "unknown setting");
+    }
     SynthesisedClip clip;
     const bool music = def.contains("music");
     clip.loop = music;
@@ -86,6 +88,18 @@ StereoBuffer ClipSynthesiser::RenderEffect(const Json& def, float& seconds, bool
             reader.Error(place + ".length", "needed when the clip gives no \"seconds\"");
     }
     if (seconds < 0) seconds = end;
+    // Repeats add up: the last one must still end within a clip's length, so that
+    // no buffer is ever sized past it.
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const SynthLayer& l = layers[i];
+        const float length = l.length < 0 ? seconds - l.start : l.length;
+        const double last = static_cast<double>(l.start) + length +
+                            static_cast<double>(l.repeatCount - 1) * l.repeatEvery;
+        if (last > MAX_CLIP_SECONDS)
+            reader.Error("layers[" + std::to_string(i) + "]",
+                         "its last repeat ends at " + std::to_string(static_cast<long long>(last)) +
+                             " s, past the 120 s a sound may last");
+    }
     if (!reader.Ok() || seconds <= 0) return {};
     if (!render) {
         if (std::none_of(layers.begin(), layers.end(), [](const SynthLayer& l) { return l.gain > 0; }))

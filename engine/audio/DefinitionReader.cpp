@@ -151,8 +151,9 @@ void DefinitionReader::ReadLayerKey(SynthLayer& l, const std::string& key, const
         l.repeatCount = static_cast<int>(std::fmin(std::fmax(e[0], 1.0f), 512.0f));
         l.repeatEvery = std::fmax(e[1], 0.0f);
     } else if (key == "seed") {
-        if (!v.is_number_unsigned()) return Error(at, "expected a whole number");
-        l.seed = v.get<std::uint32_t>();
+        const auto seed = JsonInteger<std::uint32_t>(v);
+        if (!seed) return Error(at, "expected a whole number from 0 to 4294967295, found " + v.dump());
+        l.seed = *seed;
     } else if (key == "echo") {
         l.echo = Value(v, at, 0, 1);
     } else if (key != "comment") {

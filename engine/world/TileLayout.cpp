@@ -1,6 +1,7 @@
 #include "engine/world/TileLayout.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Json.h"
 #include "engine/world/TileBase.h"
 
 namespace vx {
@@ -58,11 +59,14 @@ void FieldCodec<TileLayout>::Read(const Json& j, TileLayout& v, const FieldReade
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key == "origin") {
-            if (!it.value().is_array() || it.value().size() != 2 || !it.value()[0].is_number_integer() ||
-                !it.value()[1].is_number_integer())
-                r.Sub(".origin").Error("expected [x, y] in whole numbers");
+            const Json& o = it.value();
+            const bool pair = o.is_array() && o.size() == 2;
+            const auto x = pair ? JsonInteger<int>(o[0]) : std::nullopt;
+            const auto y = pair ? JsonInteger<int>(o[1]) : std::nullopt;
+            if (!x || !y)
+                r.Sub(".origin").Error("expected [x, y] in whole numbers, found " + o.dump());
             else
-                v.origin = {it.value()[0].get<int>(), it.value()[1].get<int>()};
+                v.origin = {*x, *y};
         } else if (key == "legend") {
             ReadLegend(it.value(), v, r.Sub(".legend"));
         } else if (key == "rows") {

@@ -1,5 +1,7 @@
 #include "game/progress/QuestionTexts.h"
 
+#include "engine/assets/Json.h"
+
 namespace vx {
 namespace {
 
@@ -58,7 +60,12 @@ void QuestionTexts::Read(const Json& document, const std::string& file, std::vec
             errors.push_back(place + ": expected a \"number\" and a non-empty \"text\"");
             continue;
         }
-        int number = q["number"].get<int>();
+        const auto read = JsonInteger<int>(q["number"]);
+        if (!read) {
+            errors.push_back(place + ": number " + q["number"].dump() + " is out of range");
+            continue;
+        }
+        const int number = *read;
         if (entries_.count(number)) {
             errors.push_back(place + ": question " + std::to_string(number) + " appears twice");
             continue;

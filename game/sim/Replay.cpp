@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <filesystem>
 
 #include "engine/assets/Json.h"
 
@@ -13,9 +15,11 @@ constexpr std::array<const char*, 10> KINDS = {"select", "touch", "deploy",     
                                                "pause",  "step",  "fastForward", "zoom",    "press"};
 
 bool ValueFits(const std::string& kind, const Json& v) {
-    if (kind == "touch") return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+    // A point of the play field: far beyond any level is no point (and no float).
+    auto coordinate = [](const Json& c) { return c.is_number() && std::abs(c.get<double>()) <= 1e6; };
+    if (kind == "touch") return v.is_array() && v.size() == 2 && coordinate(v[0]) && coordinate(v[1]);
     if (kind == "select" || kind == "deploy" || kind == "command")
-        return v.is_number_integer() && v.get<int>() >= 0;
+        return JsonInteger<int>(v).value_or(-1) >= 0;
     if (kind == "fastForward") return v.is_boolean();
     if (kind == "press") return v.is_string() && !v.get<std::string>().empty();
     return v.is_boolean() && v.get<bool>();
@@ -24,6 +28,8 @@ bool ValueFits(const std::string& kind, const Json& v) {
 } // namespace
 
 std::optional<Replay> Replay::Read(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return error = path + ": no such replay file", std::nullopt;
     auto doc = ReadJsonFile(path, path, error);
     if (!doc) return std::nullopt;
     return FromJson(*doc, path, error);
@@ -39,9 +45,12 @@ std::optional<Replay> Replay::FromJson(const Json& doc, const std::string& file,
         return error = file + ": test: expected a test name", std::nullopt;
     r.test = doc["test"].get<std::string>();
     if (doc.contains("seed")) {
-        if (!doc["seed"].is_number_unsigned())
-            return error = file + ": seed: expected a whole number", std::nullopt;
-        r.seed = doc["seed"].get<std::uint32_t>();
+        const auto seed = JsonInteger<std::uint32_t>(doc["seed"]);
+        if (!seed)
+            return error = file + ": seed: expected a whole number from 0 to 4294967295, found " +
+                           doc["seed"].dump(),
+                   std::nullopt;
+        r.seed = *seed;
     }
     const Json actions = doc.contains("actions") ? doc["actions"] : Json::array();
     if (!actions.is_array()) return error = file + ": actions: expected an array", std::nullopt;
@@ -50,8 +59,10 @@ std::optional<Replay> Replay::FromJson(const Json& doc, const std::string& file,
         const std::string place = file + ": actions[" + std::to_string(i) + "]";
         if (!a.is_object() || a.size() != 2 || !a.contains("frame") || !a["frame"].is_number_unsigned())
             return error = place + ": expected {\"frame\": F, <action>: value}", std::nullopt;
+        const auto frame = JsonInteger<long>(a["frame"]);
+        if (!frame) return error = place + ".frame: " + a["frame"].dump() + " is out of range", std::nullopt;
         ReplayAction action;
-        action.frame = a["frame"].get<long>();
+        action.frame = *frame;
         for (auto it = a.begin(); it != a.end(); ++it)
             if (it.key() != "frame") action.kind = it.key(), action.value = *it;
         if (std::find_if(KINDS.begin(), KINDS.end(), [&](const char* k) { return action.kind == k; }) ==

@@ -44,6 +44,19 @@ constexpr int SCREEN_WIDTH = 1920, SCREEN_HEIGHT = 1080;
 /// (a panel closing, the next unlock's message, a scene change starting) is seen.
 constexpr long SETTLE_FRAMES = 50;
 
+/// The run's data folder, noting every write that fails (a full disk, a
+/// read-only folder): the game goes on, but the run must not pass as saved.
+struct WatchedFolder : DataFolder {
+    using DataFolder::DataFolder;
+    std::vector<std::string> failures;
+    bool Write(std::string_view name, const std::vector<std::uint8_t>& bytes, std::string& error) override {
+        if (DataFolder::Write(name, bytes, error)) return true;
+        std::string failure = FilePath(name).string() + ": progress not saved: " + error;
+        if (failures.empty() || failures.back() != failure) failures.push_back(std::move(failure));
+        return false;
+    }
+};
+
 /// A data folder that lives as long as the run.
 struct TemporaryFolder {
     std::filesystem::path path;
@@ -212,8 +225,10 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     InstallUi(engine);
     std::optional<TemporaryFolder> fresh;
     if (o.dataDir.empty()) fresh.emplace();
-    engine.Provide(
-        std::make_unique<DataFolder>(o.dataDir.empty() ? fresh->path : std::filesystem::path(o.dataDir)));
+    auto watched =
+        std::make_unique<WatchedFolder>(o.dataDir.empty() ? fresh->path : std::filesystem::path(o.dataDir));
+    const WatchedFolder* folder = watched.get();
+    engine.Provide<DataFolder>(std::move(watched));
 
     const bool file = IsPath(o.level);
     const std::string levelFile = file ? ResolveLevelFile(o.level, o.contentRoot) : std::string();
@@ -294,6 +309,7 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
         r.exitsClosed = observer->ExitsClosed();
     }
     r.scene = scene;
+    r.saveErrors = folder->failures;
     r.released = observer->Released();
     r.exits = observer->Exits();
     return r;
@@ -308,6 +324,9 @@ int SimRunner::Main(const SimOptions& o, std::ostream& out, std::ostream& err) {
     auto result = Run(o, replay ? &*replay : nullptr, &out, error);
     if (!result) return err << error << "\n", 2;
     out << result->SummaryLine() << "\n";
+    for (const std::string& failure : result->saveErrors)
+        err << failure << "\n";
+    if (!result->saveErrors.empty()) return 2;
     if (o.expect.empty()) return 0;
     return result->outcome == o.expect ? 0 : 1;
 }
@@ -392,10 +411,18 @@ int SimRunner::Verify(const std::vector<std::string>& paths, const std::filesyst
                       seconds.c_str());
         out << line;
     }
-    for (const std::string& name : Unsolved(paths, solved)) {
+    const std::vector<std::string> unsolved = Unsolved(paths, solved);
+    for (const std::string& name : unsolved) {
         std::snprintf(line, sizeof line, "%-32s %-10s\n", name.c_str(), "no solution");
         out << line;
         ++failures;
+    }
+    if (files.empty() && unsolved.empty()) {
+        err << "--verify: no solution replays (*.json) in";
+        for (const std::string& p : paths)
+            err << " " << p;
+        err << "\n";
+        return 2;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -36,18 +36,20 @@ struct SimResult {
     double gameSeconds = 0;
     int released = 0, exitsClosed = 0, exits = 0;
     std::string scene; // the scene at the end (the replay may leave the level through the win screen)
+    std::vector<std::string> saveErrors; // every write of the save that failed, with its reason
     std::string SummaryLine() const;
 };
 
 class SimRunner {
 public:
     /// vornex-sim LEVEL ...: 0, or with an expectation 0 when it is met and 1
-    /// otherwise; 2 for unusable input (the reason on `err`).
+    /// otherwise; 2 for unusable input or a save that could not be written (the
+    /// reason on `err`).
     static int Main(const SimOptions& options, std::ostream& out, std::ostream& err);
     /// vornex-sim --verify: every solution replay against its level, spread over
     /// the cores (SpreadRuns.h); a table on `out`, in the order of the files; 0
     /// when every one wins (and, for a solutions folder beside a levels folder,
-    /// every level has one).
+    /// every level has one); 2 when the paths hold no solution at all.
     static int Verify(const std::vector<std::string>& paths, const std::filesystem::path& contentRoot,
                       std::ostream& out, std::ostream& err);
     /// One run; nothing, with `error` set, when the level or the input is unusable.

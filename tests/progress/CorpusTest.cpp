@@ -1,6 +1,7 @@
 // A fixed corpus of save files (tests/progress/corpus): good-* must read,
 // bad-* must be refused with a reason. Every file also goes through the fuzz
-// entry point, and a 60-second libFuzzer run starts from the same corpus.
+// entry point, and a libFuzzer run starts from the same corpus: 60 seconds, or
+// VORNEX_FUZZ_SECONDS (./test.sh keeps it brief).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,12 @@ namespace fs = std::filesystem;
 fs::path Here() {
     fs::path here = fs::path(__FILE__).parent_path();
     return fs::exists(here / "corpus") ? here : fs::path("tests/progress");
+}
+
+int FuzzSeconds() {
+    const char* set = std::getenv("VORNEX_FUZZ_SECONDS");
+    const int seconds = set ? std::atoi(set) : 0;
+    return seconds > 0 ? seconds : 60;
 }
 
 std::vector<std::uint8_t> Bytes(const fs::path& p) {
@@ -51,7 +58,7 @@ TEST(SaveCorpus, goodFilesRead_badFilesAreRefusedWithAReason) {
     EXPECT_GE(bad, 15);
 }
 
-TEST(SaveCorpus, libFuzzerRunOfSixtySeconds_findsNothing) {
+TEST(SaveCorpus, libFuzzerRun_findsNothing) {
     if (std::system("command -v clang++ >/dev/null 2>&1") != 0) GTEST_SKIP() << "clang++ is not installed";
     std::random_device rd;
     fs::path dir = fs::temp_directory_path() / ("vornex-fuzz-" + std::to_string(rd()));
@@ -78,7 +85,8 @@ TEST(SaveCorpus, libFuzzerRunOfSixtySeconds_findsNothing) {
         FAIL() << text;
     }
     int status = std::system(("cd " + q(dir) +
-                              "&& ./fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 "
+                              "&& ./fuzz -max_total_time=" + std::to_string(FuzzSeconds()) +
+                              " -timeout=10 -rss_limit_mb=2048 "
                               "-print_final_stats=1 corpus >fuzz.log 2>&1")
                                  .c_str());
     std::ifstream log(dir / "fuzz.log");

@@ -18,12 +18,10 @@ struct UnlockTest : GameDataFixture {
 TEST_F(UnlockTest, tableCounts_andQuestionRulesUseTheQuestionTexts) {
     ASSERT_EQ(unlocks->unlockables.size(), 67u);
     std::map<int, int> types;
-    int hidden = 0;
     for (const Unlockable& u : unlocks->unlockables) {
         ++types[u.type];
         EXPECT_TRUE(u.flagRequirement.empty() || u.hiddenUnlock) << u.name << ": flag rules are hidden";
         EXPECT_EQ(u.scene.has_value(), u.type <= Unlockable::DIFFICULTY) << u.name;
-        hidden += u.hiddenUnlock;
     }
     EXPECT_EQ(types, (std::map<int, int>{{Unlockable::MODE, 2},
                                          {Unlockable::ZONE, 6},

@@ -219,6 +219,12 @@ void SdlRenderDevice::DropVariants(Entry& e) {
     e.stretches.clear();
 }
 
+bool SdlRenderDevice::KeepsStretch(float width, float height) {
+    // In floating point: a piece far larger than the screen must not wrap to a small size.
+    const double w = std::round(width), h = std::round(height);
+    return w >= 1 && h >= 1 && w * h <= STRETCH_PIXELS;
+}
+
 SDL_Texture* SdlRenderDevice::StretchOf(Entry& e, SDL_Texture* picture, const SDL_Rect& src, int width,
                                         int height) {
     for (std::size_t i = 0; i < e.stretches.size(); ++i) {
@@ -358,9 +364,9 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     // unless it is copied without blending (a scaled opaque copy is exact).
     const bool thin = e.stored != e.size, blended = !(e.opaque && alpha == 255);
     const bool scaled = std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1 || (thin && blended);
-    const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
     bool inPiece = false;
-    if (flip == SDL_FLIP_NONE && scaled && pieceW > 0 && pieceH > 0 && pieceW * pieceH <= STRETCH_PIXELS) {
+    if (flip == SDL_FLIP_NONE && scaled && KeepsStretch(dst.w, dst.h)) {
+        const int pieceW = static_cast<int>(std::lround(dst.w)), pieceH = static_cast<int>(std::lround(dst.h));
         if (SDL_Texture* piece = StretchOf(e, picture, InStored(e, src), pieceW, pieceH)) {
             inPiece = true;
             picture = piece;

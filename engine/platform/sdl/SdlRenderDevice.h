@@ -52,6 +52,9 @@ public:
     /// Takes over an SDL texture made on this renderer; it is destroyed with DestroyTexture.
     TextureId AdoptTexture(SDL_Texture* texture);
     SDL_Texture* NativeTexture(TextureId texture) const;
+    /// Whether a piece drawn at this size in pixels is small enough to be scaled once
+    /// and kept (checked without integer arithmetic, which a huge piece would wrap).
+    static bool KeepsStretch(float width, float height);
 
 protected:
     void ApplyClip(const Rect* rect) override;

@@ -84,6 +84,8 @@ void LevelFile::Reader::ReadSettings() {
             level["viewCells"] = *v;
     }
     Copy("maxBlueprints", level, "maxBlueprints", &Json::is_number_integer, "a whole number");
+    if (const Json* v = Get("maxBlueprints"); v && v->is_number_integer() && !JsonInteger<int>(*v))
+        Error("maxBlueprints", v->dump() + " is out of range");
     Copy("blueprintDelay", level, "blueprintDelay", &Json::is_number, "a number");
     Copy("fastForwardMult", level, "fastForwardMult", &Json::is_number, "a number");
     Copy("winFailDelay", level, "winFailDelay", &Json::is_number, "a number");
@@ -114,8 +116,10 @@ void LevelFile::Reader::ReadControls() {
         out.levelFields_["securityCommands"] = 0;
         return;
     }
-    if (!s || !s->is_number_integer() || s->get<int>() < 1 || s->get<int>() > 4)
-        return Error("securityCommands", "command controls need a whole number from 1 to 4");
+    const auto commands = s ? JsonInteger<int>(*s) : std::nullopt;
+    if (!commands || *commands < 1 || *commands > 4)
+        return Error("securityCommands", "command controls need a whole number from 1 to 4" +
+                                             (s ? ", found " + s->dump() : std::string()));
     out.levelFields_["securityCommands"] = *s;
     out.levelFields_["securityBlueprintObject"] = "prefabs/level/SecurityBlueprint";
 }
@@ -129,10 +133,10 @@ void LevelFile::Reader::ReadUpgrades() {
             if (!index)
                 Error("upgrades." + it.key(), "unknown kind (" + UpgradeKinds::Names(false) + "; " +
                                                   UpgradeKinds::Names(true) + " go in \"special\")");
-            else if (!it->is_number_integer() || it->get<int>() < 0)
-                Error("upgrades." + it.key(), "expected a count of 0 or more");
+            else if (const auto n = JsonInteger<int>(*it); !n || *n < 0)
+                Error("upgrades." + it.key(), "expected a count of 0 or more, found " + it->dump());
             else
-                counts[static_cast<std::size_t>(*index)] = it->get<int>();
+                counts[static_cast<std::size_t>(*index)] = *n;
         }
     }
     out.levelFields_["upgradeCounts"] = counts;
@@ -153,8 +157,10 @@ void LevelFile::Reader::ReadSpecial(const Json& s) {
     if (kind != s.end() && kind->is_string()) index = UpgradeKinds::Find(kind->get<std::string>(), true);
     if (!index) return Error("special.kind", "expected " + kinds);
     auto count = s.find("count");
-    if (count == s.end() || !count->is_number_integer() || count->get<int>() < 0)
-        return Error("special.count", "expected a count of 0 or more");
+    const auto n = count == s.end() ? std::nullopt : JsonInteger<int>(*count);
+    if (!n || *n < 0)
+        return Error("special.count", "expected a count of 0 or more" +
+                                          (count == s.end() ? std::string() : ", found " + count->dump()));
     out.levelFields_["specialUpgradeIndex"] = *index;
     out.levelFields_["specialUpgradeCount"] = *count;
 }

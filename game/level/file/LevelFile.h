@@ -13,8 +13,8 @@
 //     "help": [ { "expression": "HAPPY", "text": "..." } ],  "win": [ ... ],
 //     "tiles":   [ "#########", "#G     E#", "#########" ],  // top row first; bottom row is y = 0
 //     "terrain": [ "         ", "   ~~~   ", "         " ],  // same size as "tiles"
-//     "legend":  { "w": "tiles/GlassWall", "k": { "template": "prefabs/level/Crate" } },
-//     "objects": [ { "type": "DialogueTrigger", "cell": [4, 2], "size": [1, 2], "fields": { ... } },
+//     "legend":  { "w": "tiles/Water", "j": { "template": "prefabs/level/WaterJet" } },
+//     "objects": [ { "type": "GridObject", "cell": [4, 2], "size": [1, 2], "fields": { "solid": true } },
 //                  { "template": "prefabs/level/Exit", "cell": [7, 1], "overrides": { ... } } ],
 //     "view": [-2, -2, 12, 6] }   // optional: the cells the camera frames (below)
 //
@@ -37,6 +37,8 @@
 // "Tiles" (the level tile map), which holds "Terrain" (the terrain tile map).
 // Placed objects go below "Tiles" at their cell's origin; elevators below
 // "Terrain", whose track tiles they follow.
+//
+// A map is at most MAX_COLUMNS wide and MAX_ROWS high.
 //
 // Anything wrong (an unknown field or character, ragged rows, no generator or
 // more than one, an elevator off a track, an object outside the map, a value of
@@ -65,6 +67,8 @@ public:
     ViewMargins Margins() const;
     /// How far from the origin a "view" bound may lie.
     static constexpr int MAX_VIEW_CELL = 4096;
+    /// The largest map a level may have, in cells (the shipped levels stay below 20 × 10).
+    static constexpr int MAX_COLUMNS = 256, MAX_ROWS = 256;
 
     /// Reads and checks a parsed level file; nothing (and `errors` filled) when it is wrong.
     static std::optional<LevelFile> Read(const Json& doc, const std::string& file,

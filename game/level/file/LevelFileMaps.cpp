@@ -103,33 +103,47 @@ void LevelFile::Reader::ReadLegend() {
     }
 }
 
-std::vector<std::string> LevelFile::Reader::ReadRows(const char* key) {
-    std::vector<std::string> rows;
+/// The rows of a map, when its shape is sound (false, with the error, when not:
+/// nothing more of the maps is read then).
+bool LevelFile::Reader::ReadRows(const char* key, std::vector<std::string>& rows) {
+    rows.clear();
     const Json* v = Get(key);
-    if (!v) return rows;
+    if (!v) return true;
     if (!v->is_array()) {
         Error(key, "expected an array of rows (strings), top row first");
-        return {};
+        return false;
+    }
+    if (v->size() > static_cast<std::size_t>(MAX_ROWS)) {
+        Error(key, "has " + std::to_string(v->size()) + " rows; a level has at most " +
+                       std::to_string(MAX_ROWS));
+        return false;
     }
     for (std::size_t r = 0; r < v->size(); ++r) {
         const Json& row = (*v)[r];
+        const std::string place = std::string(key) + " row " + std::to_string(r + 1);
         if (!row.is_string()) {
-            Error(std::string(key) + " row " + std::to_string(r + 1),
-                  "expected a string, found " + DescribeJson(row));
-            return {};
+            Error(place, "expected a string, found " + DescribeJson(row));
+            return false;
+        }
+        const std::size_t length = row.get_ref<const std::string&>().size();
+        if (length > static_cast<std::size_t>(MAX_COLUMNS)) {
+            Error(place, "has " + std::to_string(length) + " characters; a level has at most " +
+                             std::to_string(MAX_COLUMNS) + " columns");
+            return false;
+        }
+        if (!rows.empty() && length != rows.front().size()) {
+            Error(place, "has " + std::to_string(length) + " characters where the first row has " +
+                             std::to_string(rows.front().size()) + " (rows must be equally long)");
+            return false;
         }
         rows.push_back(row.get<std::string>());
-        if (rows.back().size() != rows.front().size())
-            Error(std::string(key) + " row " + std::to_string(r + 1),
-                  "has " + std::to_string(rows.back().size()) + " characters where the first row has " +
-                      std::to_string(rows.front().size()) + " (rows must be equally long)");
     }
-    return rows;
+    return true;
 }
 
 void LevelFile::Reader::ReadMaps() {
-    tileRows = ReadRows("tiles");
-    terrainRows = ReadRows("terrain");
+    const bool tilesSound = ReadRows("tiles", tileRows);
+    if (!ReadRows("terrain", terrainRows) || !tilesSound) return;
     if (!Get("tiles")) return Error("tiles", "a level needs its tile map");
     if (tileRows.empty() || tileRows.front().empty()) return Error("tiles", "the tile map is empty");
     out.height_ = static_cast<int>(tileRows.size());
@@ -189,12 +203,19 @@ void LevelFile::Reader::PlaceSymbols(const std::vector<std::string>& rows,
 }
 
 bool LevelFile::Reader::CellInside(const Json& cell, const std::string& place, Vec2i& at) {
-    if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() ||
-        !cell[1].is_number_integer()) {
+    const bool pair = cell.is_array() && cell.size() == 2;
+    const auto x = pair ? JsonInteger<int>(cell[0]) : std::nullopt;
+    const auto y = pair ? JsonInteger<int>(cell[1]) : std::nullopt;
+    if (!pair || !cell[0].is_number_integer() || !cell[1].is_number_integer()) {
         Error(place + ".cell", "expected [x, y] in whole cells");
         return false;
     }
-    at = {cell[0].get<int>(), cell[1].get<int>()};
+    if (!x || !y) {
+        Error(place + ".cell", cell.dump() + " is outside the map (" + std::to_string(out.width_) + " × " +
+                                   std::to_string(out.height_) + " cells)");
+        return false;
+    }
+    at = {*x, *y};
     if (at.x < 0 || at.y < 0 || at.x >= out.width_ || at.y >= out.height_) {
         Error(place + ".cell", "[" + std::to_string(at.x) + ", " + std::to_string(at.y) +
                                    "] is outside the map (" + std::to_string(out.width_) + " × " +

@@ -47,7 +47,7 @@ struct LevelFile::Reader {
 
     // LevelFileMaps.cpp
     void ReadLegend();
-    std::vector<std::string> ReadRows(const char* key);
+    bool ReadRows(const char* key, std::vector<std::string>& rows);
     void ReadMaps();
     void ReadObjects();
 

@@ -21,9 +21,9 @@ bool LevelSceneSource::IsLevelName(const std::string& name) {
 
 std::optional<Json> LevelSceneSource::BuildScene(AssetLibrary& assets, const std::filesystem::path& file,
                                                  const std::string& shown, std::string& error) {
-    auto doc = ReadJsonFile(file, shown, error);
-    if (!doc) return std::nullopt;
     try {
+        auto doc = ReadJsonFile(file, shown, error);
+        if (!doc) return std::nullopt;
         return Compose(assets, *doc, shown, error);
     } catch (const std::exception& e) {
         // The reader checks every value it looks at; this only keeps a slip in it
@@ -65,6 +65,20 @@ bool LevelSceneSource::StartScene(Engine& engine, std::string sceneName, const s
     Install(engine);
     if (!levelFile.empty()) {
         if (asTest.empty()) asTest = "XTests_Primary_Easy_1";
+        // Checked before the boot scene: a wrong file or test name is told at once.
+        std::string error;
+        TestData catalogue;
+        catalogue.SetupTests();
+        if (!catalogue.GetTest(asTest))
+            error = "no test named \"" + asTest + "\" in the catalogue for the level file to stand in for";
+        else if (!std::filesystem::is_regular_file(levelFile))
+            error = levelFile + ": no such level file";
+        else
+            BuildScene(engine.Assets(), levelFile, levelFile, error);
+        if (!error.empty()) {
+            engine.Log().Report(error);
+            return false;
+        }
         InstallFile(engine, asTest, levelFile);
         sceneName = asTest;
     }

@@ -37,7 +37,8 @@ public:
     /// "XTests_Primary_Easy_1") stand for `levelFile` when one is given, loads the
     /// boot scene and then the scene. When the scene is a catalogue test, it is
     /// made the current test first, as a test button would. False when either
-    /// scene does not load.
+    /// scene does not load, or (checked first) `asTest` is no catalogue test or
+    /// `levelFile` does not read.
     static bool StartScene(Engine& engine, std::string sceneName, const std::string& levelFile = "",
                            std::string asTest = "");
     /// Whether a scene name may name a level file.

@@ -107,7 +107,7 @@ TEST_F(ReverbTest, UserPreset_keepsTheBathroomValues_andTheDryLevelLowersTheDire
 }
 
 TEST_F(ReverbTest, LowFrequencyRoomLevel_takesTheLowEndOutOfTheTail) {
-    auto tailOf = [this](double hz, float roomLF) {
+    auto tailOf = [](double hz, float roomLF) {
         AudioFixture f;
         auto* r = f.driver.GetWorld().CreateObject("cam")->AddComponent<ReverbFilter>();
         r->SetPreset("bathroom");

@@ -127,7 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("music": {"instruments": {"a": {}}, "patterns": {"P": {"a": "C4"}},
                  "sequence": ["P", "Q"]})",
                 "music.sequence[1]"},
-        BadCase{"wrongKind", R"("kind2": 1, "seconds": 1, "layers": [{}])", "kind2"}),
+        BadCase{"wrongKind", R"("kind2": 1, "seconds": 1, "layers": [{}])", "kind2"},
+        // Repeats add up: their total is held to the clip's cap before anything is allocated.
+        BadCase{"repeatsPastTheCap",
+                R"("layers": [{"wave": "sine", "length": 0.1, "pitch": 440, "repeat": [512, 1000]}])",
+                "layers[0]: its last repeat ends at 511000 s"},
+        BadCase{"slowRepeatsPastTheCap",
+                R"("layers": [{"wave": "sine", "length": 0.1, "pitch": 440, "repeat": [512, 1]}])",
+                "layers[0]: its last repeat ends at 511 s"},
+        BadCase{"loopedRepeatsPastTheCap",
+                R"("seconds": 1, "loop": true, "layers": [{"wave": "sine", "length": 0.1, "repeat": [3, 100]}])",
+                "layers[0]: its last repeat ends at 200 s"},
+        BadCase{"seedPastItsType", R"("seconds": 1, "layers": [{"wave": "noise", "seed": 4294967296}])",
+                "layers[0].seed: expected a whole number from 0 to 4294967295, found 4294967296"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClipSynthesisTest, MissingOrBrokenFile_isReported) {

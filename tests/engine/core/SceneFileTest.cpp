@@ -205,10 +205,18 @@ TEST_F(SceneFileTest, SendMessage_reachesComponentsWithTheOperation_withOrWithou
 
 struct BadContentCase {
     const char* name;
-    const char* scene;
+    std::string scene;
     const char* expectedFragment;
     friend void PrintTo(const BadContentCase& c, std::ostream* os) { *os << c.name; }
 };
+
+/// A scene whose one object has children `depth` deep (a few hundred kilobytes at 100,000).
+std::string DeepScene(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i)
+        open += R"({"name":"N","children":[)", close += "]}";
+    return R"({"kind":"scene","version":1,"objects":[)" + open + R"({"name":"Leaf"})" + close + "]}";
+}
 
 class BadContentTest : public SceneFileTest, public ::testing::WithParamInterface<BadContentCase> {};
 
@@ -259,7 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadContentCase{
             "nestedArrayElement",
             R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","lines":[{"text":"ok"},{"text":3}]}]}]})",
-            "Wired.lines[1].text: expected a string"}),
+            "Wired.lines[1].text: expected a string"},
+        BadContentCase{
+            "numberBeyondADouble",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","speed":-1e400}]}]})",
+            "content/scenes/Bad.json:1:90: the number -1e400 is too large"},
+        BadContentCase{
+            "wholeNumberBeyondAnInt",
+            R"({"kind":"scene","version":1,"objects":[{"name":"A","components":[{"type":"Wired","count":4294967297}]}]})",
+            "A: Wired.count: the whole number 4294967297 is out of range"},
+        BadContentCase{"deepNesting", DeepScene(100000), "content/scenes/Bad.json:1:"
+                                                         "3088: nested more than 256 arrays and objects deep"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, MissingScene_isReported) {

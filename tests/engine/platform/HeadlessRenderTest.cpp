@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
+#include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/world/RenderDevice.h"
 #include "engine/world/SpriteSheet.h"
 #include "tests/support/TempContent.h"
@@ -35,7 +37,7 @@ struct Rgb {
 /// An engine on the headless backend.
 struct Screen {
     Screen(const std::filesystem::path& content, int width, int height)
-        : engine(EngineConfig{content, 1, width, height}) {
+        : engine(EngineConfig{content, 1, width, height, {}}) {
         engine.Log().SetEcho(false);
         BackendConfig config;
         config.width = width, config.height = height;
@@ -138,6 +140,26 @@ TEST_F(HeadlessRender, Screenshot_pictureFarLargerThanTheScreen_drawsTheVisibleP
     EXPECT_GT(right.b, right.r);
     EXPECT_TRUE(Near(s.backend.PixelAt(5, 5), {255, 255, 0}));
     EXPECT_TRUE(Near(s.backend.PixelAt(395, 195), {0, 255, 255}));
+}
+
+// Only pieces of at most a megapixel are scaled once and kept; sizes whose
+// pixel count wraps a 32-bit int (65536 × 65537 is 65536 there) are not.
+TEST(SdlRenderDeviceTest, KeepsStretch_onlyForPiecesOfAtMostAMegapixel) {
+    struct Case {
+        float w, h;
+        bool kept;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c : std::vector<Case>{{1024, 1024, true},
+                                           {1, 1, true},
+                                           {1025, 1024, false},
+                                           {65536, 65537, false},
+                                           {131072, 32768, false},
+                                           {1e12f, 1, false},
+                                           {0.4f, 100, false},
+                                           {inf, 1, false},
+                                           {nan, nan, false}})
+        EXPECT_EQ(SdlRenderDevice::KeepsStretch(c.w, c.h), c.kept) << c.w << " x " << c.h;
 }
 
 TEST_F(HeadlessRender, Screenshot_noMainCamera_showsOnlyTheDefaultColour) {

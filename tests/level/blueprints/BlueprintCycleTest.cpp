@@ -98,9 +98,8 @@ class BlueprintBoundsTest : public ::testing::TestWithParam<BoundsCase> {};
 TEST_P(BlueprintBoundsTest, Blueprint_outOfBounds_leavesOnLeftColumnButNotRightColumn) {
     const BoundsCase& c = GetParam();
     LevelHarness level(Map({"#G     #", "        ", "########"}));
-    Blueprint* b = level.Place(c.start, c.facing);
-    const Ref<Blueprint> ref(b);
-    const int steps = level.StepsUntil([&] { return b->Object().PendingRemoval(); }, 200);
+    const Ref<Blueprint> ref(level.Place(c.start, c.facing));
+    const int steps = level.StepsUntil([&] { return LevelHarness::Gone(ref); }, 200);
     EXPECT_EQ(steps, c.stepsUntilRemoved);
     EXPECT_EQ(level.Sounds().Count("blueprintOutOfBounds"), 1);
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());

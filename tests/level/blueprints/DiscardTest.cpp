@@ -27,10 +27,10 @@ std::vector<DiscardedBlueprint*> Wrecks(LevelHarness& level) {
 
 TEST(Discard, Discard_idleBlueprint_leavesWreckSendsSparkAndLeavesPlay) {
     LevelHarness level(Deploy({"#########", "#G      #", "#########"}));
-    Blueprint* b = level.Place({3, 1});
+    const Ref<Blueprint> b(level.Place({3, 1}));
     b->SetDiscard();
     level.Steps(1);
-    EXPECT_TRUE(b->Object().PendingRemoval());
+    EXPECT_TRUE(LevelHarness::Gone(b));
     ASSERT_EQ(Wrecks(level).size(), 1u);
     EXPECT_EQ(LevelHarness::CellOf(*Wrecks(level)[0]), Vec2i(3, 1));
     EXPECT_EQ(Wrecks(level)[0]->Object().Parent(), &level.GetLevel().tiles->Object());
@@ -43,10 +43,10 @@ TEST(Discard, Discard_idleBlueprint_leavesWreckSendsSparkAndLeavesPlay) {
 
 TEST(Discard, Discard_onUnblockableCells_waitsForTheFirstOrdinaryCell) {
     LevelHarness level(Deploy({"#########", "#G      #", "#  uu   #", "#########"}));
-    Blueprint* b = level.Place({3, 1});
+    const Ref<Blueprint> b(level.Place({3, 1}));
     b->SetDiscard();
     // (3, 1) and (4, 1) are unblockable: it walks on and is scrapped on arrival at (5, 1).
-    const int steps = level.StepsUntil([&] { return b->Object().PendingRemoval(); }, 200);
+    const int steps = level.StepsUntil([&] { return LevelHarness::Gone(b); }, 200);
     EXPECT_EQ(steps, 51);
     ASSERT_EQ(Wrecks(level).size(), 1u);
     EXPECT_EQ(LevelHarness::CellOf(*Wrecks(level)[0]), Vec2i(5, 1));
@@ -54,12 +54,12 @@ TEST(Discard, Discard_onUnblockableCells_waitsForTheFirstOrdinaryCell) {
 
 TEST(Discard, Discard_busyStepping_waitsUntilTheStepIsDone) {
     LevelHarness level(Deploy({"#########", "#G      #", "#   #   #", "#########"}));
-    Blueprint* b = level.Place({3, 1});
+    const Ref<Blueprint> b(level.Place({3, 1}));
     level.Steps(1); // starts a step up
     ASSERT_TRUE(b->stepping);
     b->SetDiscard();
     // Finishing the step takes the decision of step 34; the next one, idle, scraps it.
-    const int steps = level.StepsUntil([&] { return b->Object().PendingRemoval(); }, 200);
+    const int steps = level.StepsUntil([&] { return LevelHarness::Gone(b); }, 200);
     EXPECT_EQ(steps, 33 + 33);
     EXPECT_EQ(LevelHarness::CellOf(*Wrecks(level).at(0)), Vec2i(4, 2));
 }
@@ -81,12 +81,12 @@ TEST(Discard, Discard_lastUse_failsTheTestWhenTheBlueprintIsGone) {
     LevelHarness level(Deploy({"#########", "#G    E #", "#########"}, 1));
     level.GetLevel().DoMonoSpawn(0); // spends the only use
     level.StepsUntil([&] { return !level.Blueprints().empty() && level.Blueprints()[0]->Ready(); }, 200);
-    Blueprint* b = level.Blueprints().at(0);
+    const Ref<Blueprint> b(level.Blueprints().at(0));
     // Out of bounds with no uses left: the fail sequence, and no spark comes back.
     b->Object().transform.SetPosition(Vec3(0, 1, 0));
     b->RefreshCell();
     level.Steps(1);
-    EXPECT_TRUE(b->Object().PendingRemoval());
+    EXPECT_TRUE(LevelHarness::Gone(b));
     EXPECT_EQ(level.Sounds().Count("blueprintOutOfBounds"), 1);
     EXPECT_EQ(level.GetEngine().GetWorld().FindComponents<Spark>().size(), 0u);
     level.Steps(25);

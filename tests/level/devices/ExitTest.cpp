@@ -18,13 +18,13 @@ namespace {
 TEST(Exit, Exit_blueprintEnters_doorOpensClosesBehindItThenCompletes) {
     LevelHarness level(Map({"########", "#G     #", "#   E  #", "########"}));
     Exit* exit = level.Exits().at(0);
-    Blueprint* b = level.Place({3, 1});
+    const Ref<Blueprint> b(level.Place({3, 1}));
     level.Steps(26); // walks in (25) and decides there
     EXPECT_FALSE(exit->IsWaiting());
     EXPECT_FALSE(b->Ready());
     EXPECT_FALSE(b->UpgradeIdle());
     EXPECT_TRUE(b->stateMachine->GetBool("exit"));
-    EXPECT_EQ(exit->exitBlueprint.Get(), b);
+    EXPECT_EQ(exit->exitBlueprint.Get(), b.Get());
     EXPECT_EQ(level.Sounds().Count("generatorOpen"), 1);
     // The door's opened state ends: the blueprint is behind the door.
     level.StepsUntil([&] { return level.Sounds().Count("generatorClose") > 0; }, 100);
@@ -34,7 +34,7 @@ TEST(Exit, Exit_blueprintEnters_doorOpensClosesBehindItThenCompletes) {
     level.StepsUntil([&] { return exit->IsClosed(); }, 100);
     EXPECT_EQ(level.Sounds().Count("exitComplete"), 1);
     EXPECT_EQ(exit->signObject->GetSprite(), exit->closedSign);
-    EXPECT_TRUE(b->Object().PendingRemoval());
+    EXPECT_TRUE(LevelHarness::Gone(b));
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Json.h"
@@ -24,6 +26,14 @@ namespace {
 /// A level file around some rows and further fields.
 std::string LevelText(const std::string& rows, const std::string& more = "") {
     return R"({ "kind": "level", "version": 1, )" + more + R"( "tiles": )" + rows + "}";
+}
+
+/// A JSON array of `count` copies of one row.
+std::string Rows(int count, const std::string& row) {
+    std::string out = "[";
+    for (int i = 0; i < count; ++i)
+        out += (i ? ", \"" : "\"") + row + "\"";
+    return out + "]";
 }
 
 std::string Joined(const std::vector<std::string>& errors) {
@@ -84,6 +94,25 @@ TEST(LevelFile_read, faultyFiles_areRejectedNamingFileAndPlace) {
          "f.json: legend.#: '#' already has a meaning"},
         {"wrong kind", R"({ "kind": "scene", "version": 1 })", "f.json: \"kind\" must be \"level\""},
         {"no tiles", R"({ "kind": "level", "version": 1 })", "f.json: tiles: a level needs its tile map"},
+        // Ragged terrain under an elevator: reading stops at the first short row.
+        {"ragged rows under an elevator", LevelText(R"(["#G#", "#  L"])", R"("terrain": ["   ", "="],)"),
+         "f.json: tiles row 2: has 4 characters where the first row has 3"},
+        {"ragged terrain", LevelText(R"(["#G#L", "#E#="])", R"("terrain": ["   =", "="],)"),
+         "f.json: terrain row 2: has 1 characters where the first row has 4"},
+        {"too wide", LevelText("[\"#G" + std::string(300, 'E') + "\"]"),
+         "f.json: tiles row 1: has 302 characters; a level has at most 256 columns"},
+        {"too high", LevelText(Rows(300, "G")),
+         "f.json: tiles: has 300 rows; a level has at most 256"},
+        // Whole numbers beyond their type are refused with the value as written.
+        {"version past an int", R"({ "kind": "level", "version": 4294967297, "tiles": ["G"] })",
+         "f.json: \"version\" must be a whole number from 1 to 1, found 4294967297"},
+        {"cell past an int",
+         LevelText(good, R"("objects": [ { "template": "prefabs/level/Exit", "cell": [4294967297, 1] } ],)"),
+         "f.json: objects[0].cell: [4294967297,1] is outside the map"},
+        {"count past an int", LevelText(good, R"("maxBlueprints": 2147483648,)"),
+         "f.json: maxBlueprints: 2147483648 is out of range"},
+        {"upgrade count past an int", LevelText(good, R"("upgrades": { "bridge": 4294967296 },)"),
+         "f.json: upgrades.bridge: expected a count of 0 or more, found 4294967296"},
     };
     for (const Rejected& c : cases) {
         std::string error;
@@ -252,6 +281,25 @@ TEST(LevelFile_scene, everyShippedLevel_loads) {
             << Joined(errors);
     }
     EXPECT_GE(count, 5);
+}
+
+// The format as LevelFile.h shows it names only what exists: registered
+// component types and content that is there.
+TEST(LevelFile_docs, theHeadersExample_namesRegisteredTypesAndExistingContent) {
+    std::filesystem::path header;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(FindContentRoot(nullptr).parent_path() / "game"))
+        if (e.path().filename() == "LevelFile.h") header = e.path();
+    ASSERT_FALSE(header.empty());
+    std::ifstream in(header);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::regex type(R"re("type": "(\w+)")re"), path(R"re("((tiles|prefabs)/[\w/]+)")re");
+    int types = 0, paths = 0;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), type); m != std::sregex_iterator(); ++m, ++types)
+        EXPECT_NE(TypeRegistry::Instance().Find((*m)[1].str()), nullptr) << (*m)[1];
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), path); m != std::sregex_iterator(); ++m, ++paths)
+        EXPECT_TRUE(std::filesystem::exists(FindContentRoot(nullptr) / ((*m)[1].str() + ".json"))) << (*m)[1];
+    EXPECT_GE(types, 1);
+    EXPECT_GE(paths, 3);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(ToolbarZoom, ThreeLevels_cycleThroughTheWholeLevel) {
     auto* panel = s.level->scrollPanel ? s.level->scrollPanel->GetComponent<ScrollPanel>() : nullptr;
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->scrollDisabled);
-    EXPECT_EQ(s.camera->backgroundColor, Color(0, 0, 0, 1));
+    EXPECT_EQ(s.camera->backgroundColor, (Color{0, 0, 0, 1}));
 
     const Vec3 before = s.camera->Object().transform.Position();
     s.Tap(zoom.Object());
