@@ -7,8 +7,6 @@
 
 namespace vx::test {
 
-VX_REGISTER_COMPONENT(RecordingSounds)
-
 namespace {
 
 class DialogueBoxTest : public DialogueFixture {
@@ -85,8 +83,8 @@ TEST_F(DialogueBoxTest, Choice_lockedUntilAfterOpeningThenEachButtonPlaysItsSoun
     std::vector<std::string> log;
     box->SetupText("X", Dialogue{"Start over?", Dialogue::DEFAULT});
     box->SetupButtons(
-        "Yes", [&] { log.push_back("yes after " + sounds->played.back()); }, "No",
-        [&] { log.push_back("no after " + sounds->played.back()); });
+        "Yes", [&] { log.push_back("yes after " + sounds->menu.back()); }, "No",
+        [&] { log.push_back("no after " + sounds->menu.back()); });
     box->SetFirstDelay(0.5f);
     box->OpenMenu();
     driver->Frames(5); // grown; the lock starts now
@@ -112,7 +110,7 @@ TEST_F(DialogueBoxTest, MiddleButton_playsItsOwnSoundOrContinueAndForgetsItOnThe
     box->middleButton->Press();
     box->SetupButton("OK", [&] { ++calls; });
     box->middleButton->Press();
-    EXPECT_EQ(sounds->played, (std::vector<std::string>{"menuClose", "menuContinue"}));
+    EXPECT_EQ(sounds->menu, (std::vector<std::string>{"menuClose", "menuContinue"}));
     EXPECT_EQ(calls, 2); // the first call was unbound by the second setup
     EXPECT_FALSE(box->leftButton->Object().ActiveSelf());
     EXPECT_FALSE(box->rightButton->Object().ActiveSelf());

@@ -19,19 +19,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/story/dialogue/DialogueBox.h"
-#include "game/story/panels/MenuSounds.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/level/RecordingLevelSounds.h"
 
 namespace vx::test {
-
-class RecordingSounds : public Component, public MenuSounds {
-    VX_COMPONENT(RecordingSounds, Component)
-public:
-    std::vector<std::string> played;
-    bool paused = false;
-    void PlayMenuSound(std::string_view clip) override { played.emplace_back(clip); }
-    void SetAudioPaused(bool p) override { paused = p; }
-};
 
 class DialogueFixture : public ::testing::Test {
 protected:
@@ -46,7 +37,7 @@ protected:
         InstallUi(e);
         SceneObject* manager = GetWorld().CreateObject("SoundManager");
         manager->tag = "SoundManager";
-        sounds = manager->AddComponent<RecordingSounds>();
+        sounds = manager->AddComponent<RecordingLevelSounds>();
         canvas = GetWorld().CreateObject("Canvas");
         canvas->AddComponent<RectTransform>();
         canvas->AddComponent<Canvas>();
@@ -80,7 +71,7 @@ protected:
     void Wait(double seconds) { driver->Frames(static_cast<int>(seconds / driver->FrameSeconds() + 0.5)); }
 
     std::unique_ptr<HeadlessDriver> driver;
-    RecordingSounds* sounds = nullptr;
+    RecordingLevelSounds* sounds = nullptr;
     SceneObject* canvas = nullptr;
     DialogueBox* box = nullptr;
 };

@@ -42,7 +42,7 @@ TEST_F(DialogueSequenceTest, ThreeLinesWithEllipsis_showEachLineThenPlayTheFinal
         EXPECT_EQ(box->dialogueText->GetText(), THREE_LINES[line].text);
         Continue();
     }
-    EXPECT_EQ(sounds->played, (std::vector<std::string>{"menuContinue", "menuContinue", "menuClose"}));
+    EXPECT_EQ(sounds->menu, (std::vector<std::string>{"menuContinue", "menuContinue", "menuClose"}));
     EXPECT_EQ(finished, 1);
     Continue(); // the last line's button stays bound to the caller's call only
     EXPECT_EQ(finished, 2);
@@ -58,7 +58,7 @@ TEST_F(DialogueSequenceTest, WithoutEllipsis_everyButtonSaysOkAndTheLastPlaysCon
     EXPECT_EQ(Caption(box->middleButton), "OK");
     Continue();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(sounds->played, (std::vector<std::string>{"menuContinue", "menuContinue"}));
+    EXPECT_EQ(sounds->menu, (std::vector<std::string>{"menuContinue", "menuContinue"}));
 }
 
 TEST_F(DialogueSequenceTest, OneLine_bindsTheFinalCallAtOnceAndLivesNoLongerThanItsButton) {
@@ -70,7 +70,7 @@ TEST_F(DialogueSequenceTest, OneLine_bindsTheFinalCallAtOnceAndLivesNoLongerThan
     driver->Frames(5);
     Continue();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(sounds->played, (std::vector<std::string>{"menuClose"}));
+    EXPECT_EQ(sounds->menu, (std::vector<std::string>{"menuClose"}));
 
     std::weak_ptr<DialogueSequence> longer = DialogueSequence::Create(*box, "X", THREE_LINES, [] {});
     EXPECT_FALSE(longer.expired()); // held by the middle button's listener

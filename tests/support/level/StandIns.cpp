@@ -26,22 +26,52 @@ VX_REGISTER_COMPONENT(RecordingScroll)
 VX_REGISTER_COMPONENT(RecordingBoolOptions)
 VX_REGISTER_COMPONENT(RecordingOptionsListeners)
 
+void RecordingLevelSounds::Hear(const char* how, std::string_view clip) {
+    heard.push_back({GetEngine().GetTime().UnscaledTimeSinceStart(), how, std::string(clip)});
+}
+
 void RecordingLevelSounds::PlayMusic(std::string_view clip) {
     calls.push_back("music " + std::string(clip));
+    Hear("music", clip);
 }
 
 void RecordingLevelSounds::PlayMusic(std::string_view clip, float start) {
     calls.push_back("musicFrom " + std::string(clip) + " " + std::to_string(start));
+    Hear("music", clip);
 }
 
 void RecordingLevelSounds::PlaySound(std::string_view clip, float volumeScale) {
     calls.push_back("sound " + std::string(clip));
     played.push_back({std::string(clip), volumeScale, GetEngine().GetTime().StepCount()});
+    Hear("sound", clip);
 }
 
 void RecordingLevelSounds::PlayMenuSoundOverlay(std::string_view clip) {
     calls.push_back("overlay " + std::string(clip));
     overlays.emplace_back(clip);
+    Hear("overlay", clip);
+}
+
+void RecordingLevelSounds::PlayMenuSound(std::string_view clip) {
+    calls.push_back("menu " + std::string(clip));
+    menu.emplace_back(clip);
+    Hear("menu", clip);
+}
+
+void RecordingLevelSounds::SetAudioPaused(bool value) {
+    calls.push_back(value ? "paused 1" : "paused 0");
+    paused = value;
+}
+
+std::vector<double> RecordingLevelSounds::Times(std::string_view how, std::string_view clip) const {
+    std::vector<double> out;
+    for (const Heard& h : heard)
+        if (h.how == how && h.clip == clip) out.push_back(h.at);
+    return out;
+}
+
+int RecordingLevelSounds::Count(std::string_view how, std::string_view clip) const {
+    return static_cast<int>(Times(how, clip).size());
 }
 
 std::shared_ptr<const AudioClip> RecordingLevelSounds::Clip(std::string_view name) const {

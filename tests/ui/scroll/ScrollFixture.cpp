@@ -1,63 +1,17 @@
 #include "tests/ui/scroll/ScrollFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Json.h"
 #include "engine/core/World.h"
 #include "engine/world/Camera.h"
 #include "game/level/controller/Level.h"
-#include "game/level/file/LevelFile.h"
-#include "game/level/file/LevelSceneSource.h"
 #include "game/progress/SaveData.h"
-#include "game/progress/TempData.h"
-#include "game/progress/TestData.h"
 #include "game/ui/scroll/ScrollPanel.h"
 
 namespace vx::test {
 
 namespace {
-
-/// The game's level template with the panel as the level's only control: the
-/// objects for the whole run other than the game data and the options panel go,
-/// and so do the level's children other than its tile maps.
-std::string PanelTemplateScene(bool panelBeforeTiles) {
-    std::string error;
-    const auto real = FindContentRoot(nullptr) / LevelFile::TEMPLATE_SCENE;
-    Json scene = *ReadJsonFile(real, real.string(), error);
-    Json kept = Json::array();
-    bool options = false;
-    for (Json& o : scene["objects"]) {
-        const std::string name = o.value("name", "");
-        if (name == "SoundManager" || name == "TransitionCanvas") continue;
-        options = options || name == "OptionsCanvas";
-        if (name == "Level") {
-            Json children = Json::array();
-            for (Json& c : o["children"])
-                if (c.value("name", "") == "Tiles") children.push_back(c);
-            const Json panel = {{"template", "prefabs/ui/ScrollPanel"}, {"name", "ScrollPanel"}};
-            if (panelBeforeTiles)
-                children.insert(children.begin(), panel);
-            else
-                children.push_back(panel);
-            o["children"] = children;
-            Json& level = o["components"][0];
-            for (auto it = level.begin(); it != level.end();) {
-                const bool intoRemoved = it->is_string() && it->get<std::string>().starts_with("Level/") &&
-                                         !it->get<std::string>().starts_with("Level/Tiles");
-                it = intoRemoved ? level.erase(it) : std::next(it);
-            }
-            level["scrollPanel"] = "Level/ScrollPanel";
-        }
-        kept.push_back(o);
-    }
-    if (!options)
-        kept.insert(kept.begin(),
-                    {{"template", "prefabs/persistent/OptionsCanvas"}, {"name", "OptionsCanvas"}});
-    scene["objects"] = kept;
-    return scene.dump(2);
-}
 
 // The view is the map itself: the panel's rules are checked on the tile bounds.
 std::string LevelFileText(const std::vector<std::string>& tiles) {
@@ -81,48 +35,20 @@ std::vector<std::string> WalledRows(int width, int height) {
     return rows;
 }
 
-void WriteScrollContent(const TempContent& content, const std::string& levelJson, bool panelBeforeTiles) {
-    content.LinkGame(FindContentRoot(nullptr), {"scenes", "prefabs"});
-    content.Write(LevelFile::TEMPLATE_SCENE, PanelTemplateScene(panelBeforeTiles));
-    content.Write(SCROLL_LEVEL_FILE, levelJson);
-}
-
-ScrollFixture::ScrollFixture(const ScrollLevel& wanted) {
-    WriteScrollContent(content_, LevelFileText(wanted.tiles), wanted.panelBeforeTiles);
-    HeadlessDriver::Options options;
-    options.contentRoot = content_.Root();
-    options.width = wanted.screenWidth, options.height = wanted.screenHeight;
-    driver_ = std::make_unique<HeadlessDriver>(options);
-    Engine& engine = GetEngine();
-    LevelSceneSource::InstallFile(engine, wanted.test, content_.Root() / SCROLL_LEVEL_FILE);
-    // The first load brings the game data, which stays; then the test is made
-    // current and the options set before the level starts for real.
-    if (!driver_->LoadScene(wanted.test)) {
-        problems_ = engine.Log().Messages();
-        return;
-    }
-    driver_->Frame();
-    World& world = engine.GetWorld();
+ScrollFixture::ScrollFixture(const ScrollLevel& wanted)
+    : harness_(RealScroll{wanted.screenWidth, wanted.screenHeight, wanted.inertialScroll, wanted.viewGrid,
+                          wanted.panelBeforeTiles},
+               LevelFileText(wanted.tiles), wanted.test) {
+    if (!harness_.Loaded()) return;
+    World& world = GetEngine().GetWorld();
     save_ = world.FindComponent<SaveData>();
-    auto* temp = world.FindComponent<TempData>();
-    auto* tests = world.FindComponent<TestData>();
-    if (!save_ || !temp || !tests) {
-        problems_ = {"the level template has no game data"};
-        return;
-    }
-    temp->currentTest = tests->GetTest(wanted.test);
-    save_->SetOption("InertialScroll", wanted.inertialScroll, false);
-    save_->SetOption("ViewGrid", wanted.viewGrid, false);
-    driver_->LoadScene(wanted.test);
-    problems_ = engine.Log().Messages();
-    level_ = world.FindComponent<Level>();
     camera_ = Camera::Main(world);
-    panel_ = level_ && camera_ ? world.FindComponent<ScrollPanel>() : nullptr;
+    panel_ = camera_ ? world.FindComponent<ScrollPanel>() : nullptr;
 }
 
 std::string ScrollFixture::Report() const {
     std::string out;
-    for (const std::string& p : problems_)
+    for (const std::string& p : Problems())
         out += p + "\n";
     return out;
 }
@@ -148,8 +74,8 @@ void ScrollFixture::Finger(int finger, TouchPhase phase, Vec2 screen) {
 }
 
 void ScrollFixture::Touches(std::vector<Touch> touches) {
-    driver_->SetTouches(std::move(touches));
-    driver_->Frame();
+    Driver().SetTouches(std::move(touches));
+    Driver().Frame();
 }
 
 void ScrollFixture::Drag(Vec2 from, Vec2 to, int steps) {

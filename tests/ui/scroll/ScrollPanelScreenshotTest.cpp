@@ -44,7 +44,7 @@ TEST_P(ScrollPanelScreenshotTest, ALevelBehindThePanel_isDrawnInsideThePlayArea)
     std::ifstream in(FindContentRoot(nullptr) / "levels" / shot.level);
     std::stringstream level;
     level << in.rdbuf();
-    WriteScrollContent(content, level.str());
+    const auto levelFile = LevelHarness::WriteScrollContent(content, level.str());
 
     EngineConfig config;
     config.contentRoot = content.Root();
@@ -56,7 +56,7 @@ TEST_P(ScrollPanelScreenshotTest, ALevelBehindThePanel_isDrawnInsideThePlayArea)
     screen.width = shot.width, screen.height = shot.height;
     ASSERT_TRUE(backend.Open(engine, screen));
     InstallUi(engine);
-    LevelSceneSource::InstallFile(engine, shot.test, content.Root() / SCROLL_LEVEL_FILE);
+    LevelSceneSource::InstallFile(engine, shot.test, levelFile);
     ASSERT_TRUE(engine.Scenes().LoadScene(shot.test));
     backend.Run(engine, 1);
     World& world = engine.GetWorld();

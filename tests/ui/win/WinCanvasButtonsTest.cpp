@@ -74,11 +74,11 @@ TEST_F(WinButtonsTest, FailResetButton_touched_reloadsTheCurrentScene_withoutASo
     b->AddComponent<Button>();
     b->AddComponent<FailResetButton>();
     driver->Frame();
-    const std::size_t before = sounds->played.size();
+    const std::size_t before = sounds->heard.size();
     Tap(b->GetComponent<Button>());
     EXPECT_EQ(overlay->scene, "XTests_Primary_Easy_1");
-    for (std::size_t i = before; i < sounds->played.size(); ++i)
-        EXPECT_NE(sounds->played[i].how, "menu") << sounds->played[i].clip;
+    for (std::size_t i = before; i < sounds->heard.size(); ++i)
+        EXPECT_NE(sounds->heard[i].how, "menu") << sounds->heard[i].clip;
 }
 
 TEST_F(WinButtonsTest, SecurityText_showsTheSecurityLevelAsAPlainNumber) {

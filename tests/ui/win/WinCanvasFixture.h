@@ -37,49 +37,9 @@
 #include "game/ui/win/WinCanvas.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/progress/GameDataFixture.h"
+#include "tests/support/level/RecordingLevelSounds.h"
 
 namespace vx::test {
-
-/// Stands in for the sound manager: keeps itself across loads and notes every request.
-class WinTestSounds : public Component, public LevelSounds, public MenuSounds {
-    VX_COMPONENT(WinTestSounds, Component)
-public:
-    struct Played {
-        double at;       // real seconds since start
-        std::string how; // "menu", "overlay", "music", "sound"
-        std::string clip;
-    };
-    std::vector<Played> played;
-
-    void Awake() override { Object().GetWorld().KeepAcrossLoads(&Object()); }
-    void Note(const char* how, std::string_view clip) {
-        played.push_back({GetEngine().GetTime().UnscaledTimeSinceStart(), how, std::string(clip)});
-    }
-    void PlayMusic(std::string_view clip) override { Note("music", clip); }
-    void PlayMusic(std::string_view clip, float) override { Note("music", clip); }
-    float MusicTime() const override { return 0; }
-    void SetMusicTime(float) override {}
-    void StopMusic() override {}
-    void PlaySound(std::string_view clip, float) override { Note("sound", clip); }
-    void PlayMenuSoundOverlay(std::string_view clip) override { Note("overlay", clip); }
-    bool MenuSoundLooping() const override { return false; }
-    void StopMenuSound() override {}
-    float SoundVolume() const override { return 1; }
-    void SetSoundVolume(float) override {}
-    void SetAudioPaused(bool) override {}
-    void PlayMenuSound(std::string_view clip) override { Note("menu", clip); }
-
-    /// The times of every request of that kind and clip.
-    std::vector<double> Times(const std::string& how, const std::string& clip) const {
-        std::vector<double> out;
-        for (const Played& p : played)
-            if (p.how == how && p.clip == clip) out.push_back(p.at);
-        return out;
-    }
-    int Count(const std::string& how, const std::string& clip) const {
-        return static_cast<int>(Times(how, clip).size());
-    }
-};
 
 class WinCanvasFixture : public ::testing::Test {
 protected:
@@ -115,7 +75,7 @@ protected:
     std::string SceneFor(const std::string& name) const {
         if (name == "Boot")
             return R"({"kind": "scene", "version": 1, "objects": [
-                {"name": "SoundManager", "tag": "SoundManager", "components": [{"type": "WinTestSounds"}]},
+                {"name": "SoundManager", "tag": "SoundManager", "components": [{"type": "RecordingLevelSounds"}]},
                 {"template": "prefabs/persistent/TransitionCanvas"},
                 {"name": "GameData", "tag": "GameData", "components": [{"type": "SaveData"},
                   {"type": "TempData", "allCharacters": ["Z", "X", "Q", "S", "Z!"]}, {"type": "TestData"},
@@ -146,13 +106,14 @@ protected:
         ASSERT_TRUE(driver->LoadScene("Boot"));
         driver->Frame();
         World& w = driver->GetWorld();
-        sounds = w.FindComponent<WinTestSounds>();
+        sounds = w.FindComponent<RecordingLevelSounds>();
         overlay = w.FindComponent<TransitionCanvas>();
         save = w.FindComponent<SaveData>();
         temp = w.FindComponent<TempData>();
         tests = w.FindComponent<TestData>();
         unlocks = w.FindComponent<UnlockData>();
         ASSERT_TRUE(sounds && overlay && save && temp && tests && unlocks);
+        w.KeepAcrossLoads(&sounds->Object());
     }
 
     /// Records a test as completed earlier (no scene involved).
@@ -224,7 +185,7 @@ protected:
     std::unique_ptr<HeadlessDriver> driver;
     std::filesystem::path dir;
     CountingFolder* folder = nullptr;
-    WinTestSounds* sounds = nullptr;
+    RecordingLevelSounds* sounds = nullptr;
     TransitionCanvas* overlay = nullptr;
     SaveData* save = nullptr;
     TempData* temp = nullptr;

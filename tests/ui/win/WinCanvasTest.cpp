@@ -9,8 +9,6 @@
 
 namespace vx::test {
 
-VX_REGISTER_COMPONENT(WinTestSounds)
-
 /// Stands in for the office's trust display.
 class WinTestMeter : public Component, public TrustMeter {
     VX_COMPONENT(WinTestMeter, Component)
