@@ -60,9 +60,12 @@ int main(int argc, char** argv) {
     if (!verify.empty()) {
         const auto start = std::chrono::steady_clock::now();
         int code = 0;
+        // A soak keeps every run in this one process, so that what a run leaves behind shows.
+        const unsigned processes = repeatFor > 0 ? 1 : 0;
         do
-            code = vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr);
-        while (code == 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < repeatFor);
+            code = vx::SimRunner::Verify(verify, o.contentRoot, std::cout, std::cerr, processes);
+        while (code == 0 &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < repeatFor);
         return code;
     }
     if (!idle.empty()) return vx::IdleCheck::Main(idle, mayWin, o.contentRoot, std::cout, std::cerr);

@@ -121,7 +121,9 @@ struct Controls {
         return true;
     }
     /// The first active UI control of that name in the scene, front-most canvas last.
-    SceneObject* Named(const std::string& name) const { return SimFingers::FindControl(driver.GetWorld(), name); }
+    SceneObject* Named(const std::string& name) const {
+        return SimFingers::FindControl(driver.GetWorld(), name);
+    }
     template <class Bar, class Item>
     const SceneObject* Item_(const Ref<SceneObject>& barObject, std::vector<Ref<Item>> Bar::*items,
                              int Item::*index, int wanted) const {
@@ -141,21 +143,24 @@ struct Controls {
             const int i = a.value.get<int>();
             if (auto* sim = l->blueprintToggles ? l->blueprintToggles->GetComponent<SimToggles>() : nullptr)
                 return sim->selected = i, true;
-            return TapControl(Item_(l->blueprintToggles, &BlueprintToggles::toggles, &BlueprintToggle::upgradeIndex, i),
-                              ("upgrade toggle for " + label).c_str(), error);
+            return TapControl(
+                Item_(l->blueprintToggles, &BlueprintToggles::toggles, &BlueprintToggle::upgradeIndex, i),
+                ("upgrade toggle for " + label).c_str(), error);
         }
         if (a.kind == "touch") {
             if (!l->mainCamera) return error = "the level has no main camera to touch through", false;
-            const Vec3 s = l->mainCamera->WorldToScreenPoint({a.value[0].get<float>(), a.value[1].get<float>(), 0});
+            const Vec3 s =
+                l->mainCamera->WorldToScreenPoint({a.value[0].get<float>(), a.value[1].get<float>(), 0});
             fingers.Tap({s.x, s.y});
             return true;
         }
         if (a.kind == "deploy")
-            return TapControl(Item_(l->blueprintButtons, &BlueprintButtons::buttons, &BlueprintButton::blueprintIndex,
-                                    a.value.get<int>()),
+            return TapControl(Item_(l->blueprintButtons, &BlueprintButtons::buttons,
+                                    &BlueprintButton::blueprintIndex, a.value.get<int>()),
                               ("deploy button for " + label).c_str(), error);
         if (a.kind == "discard") {
-            const auto* bar = l->blueprintButtons ? l->blueprintButtons->GetComponent<BlueprintButtons>() : nullptr;
+            const auto* bar =
+                l->blueprintButtons ? l->blueprintButtons->GetComponent<BlueprintButtons>() : nullptr;
             const SceneObject* button = bar && bar->discardButton ? &bar->discardButton->Object() : nullptr;
             return TapControl(button ? button : l->discardButton.Get(), "discard button", error);
         }
@@ -169,8 +174,9 @@ struct Controls {
                 if (auto* b = g ? g->GetComponentInChildren<SecurityBlueprint>() : nullptr) b->SetCommand(i);
                 return true;
             }
-            return TapControl(Item_(l->commandButtons, &CommandButtons::commands, &CommandButton::commandIndex, i),
-                              ("command button for " + label).c_str(), error);
+            return TapControl(
+                Item_(l->commandButtons, &CommandButtons::commands, &CommandButton::commandIndex, i),
+                ("command button for " + label).c_str(), error);
         }
         if (a.kind == "pause") return TapControl(l->pauseButton.Get(), "pause button", error);
         if (a.kind == "step") return TapControl(l->speedUpButton.Get(), "step button", error);
@@ -248,8 +254,9 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     if (WinCanvas* screen = winObject ? winObject->GetComponent<WinCanvas>() : nullptr)
         screen->onUnlockAnnounced = [&engine, out](const Unlockable& u) {
             if (out)
-                *out << R"({"event": "unlock", "frame": )" << engine.GetTime().FrameCount() << R"(, "name": ")"
-                     << u.name << R"("})" << "\n";
+                *out << R"({"event": "unlock", "frame": )" << engine.GetTime().FrameCount()
+                     << R"(, "name": ")" << u.name << R"("})"
+                     << "\n";
         };
 
     Controls controls{driver, level, {}};
@@ -259,7 +266,8 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
     const double start = time.TimeSinceStart();
     std::string scene = engine.Scenes().ActiveSceneName();
     auto decided = [&] {
-        if ((simWin && simWin->shown) || (!simWin && winObject && winObject->ActiveInHierarchy())) return "win";
+        if ((simWin && simWin->shown) || (!simWin && winObject && winObject->ActiveInHierarchy()))
+            return "win";
         if ((simFail && simFail->opened) ||
             (menu && menu->failResetButton && menu->failResetButton->ActiveInHierarchy() &&
              menu->Object().ActiveInHierarchy()))
@@ -277,7 +285,8 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
         }
         // After the outcome the replay may go on (the win screen's buttons); the run
         // ends once its last action is done and no scene change is under way.
-        const bool settled = !actionsLeft() && controls.fingers.Idle() && frame >= lastAction + SETTLE_FRAMES &&
+        const bool settled = !actionsLeft() && controls.fingers.Idle() &&
+                             frame >= lastAction + SETTLE_FRAMES &&
                              !(transition && transition->Transitioning());
         if (r.outcome != "undecided" && settled) break;
         if (r.outcome == "undecided" && time.TimeSinceStart() - start >= o.maxSeconds) break;
@@ -294,7 +303,8 @@ std::optional<SimResult> SimRunner::Run(const SimOptions& o, const Replay* repla
             scene = engine.Scenes().ActiveSceneName();
             if (out)
                 *out << R"({"event": "scene", "frame": )" << time.FrameCount() << R"(, "name": ")" << scene
-                     << R"("})" << "\n";
+                     << R"("})"
+                     << "\n";
             controls.level = engine.GetWorld().FindComponent<Level>();
         }
     }
@@ -366,25 +376,28 @@ std::vector<std::string> Unsolved(const std::vector<std::string>& paths,
 } // namespace
 
 int SimRunner::Verify(const std::vector<std::string>& paths, const std::filesystem::path& contentRoot,
-                      std::ostream& out, std::ostream& err) {
+                      std::ostream& out, std::ostream& err, unsigned processes) {
     const std::vector<std::filesystem::path> files = SolutionFiles(paths);
     // Each replay in a process of its own, spread over the cores; an answer is
     // "E" and the error, or "R" and the test, outcome, frames and game seconds.
-    const std::vector<std::string> answers = SpreadRuns(files.size(), [&](std::size_t i) {
-        std::string error;
-        auto replay = Replay::Read(files[i].string(), error);
-        std::optional<SimResult> result;
-        if (replay) {
-            SimOptions o;
-            o.level = replay->test;
-            o.contentRoot = contentRoot;
-            result = Run(o, &*replay, nullptr, error);
-        }
-        if (!result) return "E" + error;
-        char line[64];
-        std::snprintf(line, sizeof line, "\n%ld\n%.2f", result->frames, result->gameSeconds);
-        return "R" + replay->test + "\n" + result->outcome + line;
-    });
+    const std::vector<std::string> answers = SpreadRuns(
+        files.size(),
+        [&](std::size_t i) {
+            std::string error;
+            auto replay = Replay::Read(files[i].string(), error);
+            std::optional<SimResult> result;
+            if (replay) {
+                SimOptions o;
+                o.level = replay->test;
+                o.contentRoot = contentRoot;
+                result = Run(o, &*replay, nullptr, error);
+            }
+            if (!result) return "E" + error;
+            char line[64];
+            std::snprintf(line, sizeof line, "\n%ld\n%.2f", result->frames, result->gameSeconds);
+            return "R" + replay->test + "\n" + result->outcome + line;
+        },
+        processes);
     int failures = 0;
     std::vector<std::string> solved;
     char line[256];
@@ -402,8 +415,8 @@ int SimRunner::Verify(const std::vector<std::string>& paths, const std::filesyst
             std::getline(fields, seconds);
         solved.push_back(test);
         if (outcome != "win") ++failures;
-        std::snprintf(line, sizeof line, "%-32s %-10s %8s %8s\n", test.c_str(), outcome.c_str(), frames.c_str(),
-                      seconds.c_str());
+        std::snprintf(line, sizeof line, "%-32s %-10s %8s %8s\n", test.c_str(), outcome.c_str(),
+                      frames.c_str(), seconds.c_str());
         out << line;
     }
     const std::vector<std::string> unsolved = Unsolved(paths, solved);

@@ -49,9 +49,11 @@ public:
     /// vornex-sim --verify: every solution replay against its level, spread over
     /// the cores (SpreadRuns.h); a table on `out`, in the order of the files; 0
     /// when every one wins (and, for a solutions folder beside a levels folder,
-    /// every level has one); 2 when the paths hold no solution at all.
+    /// every level has one); 2 when the paths hold no solution at all. `processes`
+    /// bounds the processes the runs are spread over (0: one per core; 1: all in
+    /// this process, as a soak needs).
     static int Verify(const std::vector<std::string>& paths, const std::filesystem::path& contentRoot,
-                      std::ostream& out, std::ostream& err);
+                      std::ostream& out, std::ostream& err, unsigned processes = 0);
     /// One run; nothing, with `error` set, when the level or the input is unusable.
     static std::optional<SimResult> Run(const SimOptions& options, const Replay* replay, std::ostream* out,
                                         std::string& error);
