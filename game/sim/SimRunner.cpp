@@ -24,6 +24,7 @@
 #include "game/sim/SimObserver.h"
 #include "game/sim/SimScreens.h"
 #include "game/sim/SpreadRuns.h"
+#include "game/story/triggers/DialogueTrigger.h"
 #include "game/ui/bars/BlueprintButton.h"
 #include "game/ui/bars/BlueprintButtons.h"
 #include "game/ui/bars/BlueprintToggle.h"
@@ -86,9 +87,14 @@ std::string ResolveLevelFile(const std::string& level, const std::filesystem::pa
     return level;
 }
 
-/// Stand-ins for the screens and bar a level lacks, so that the run can see its outcome.
+/// Stand-ins for the screens and bar a level lacks, so that the run can see its outcome;
+/// no story talk.
 void CompleteLevel(Level& level, World& world) {
     SceneObject& root = level.Object();
+    // Story talk is no part of a level's rules: the run plays the level as a
+    // player who has heard every opening line already would.
+    for (DialogueTrigger* trigger : world.FindComponents<DialogueTrigger>(true))
+        world.RemoveNow(&trigger->Object());
     if (!level.winCanvas || !level.winCanvas->GetComponent<WinScreen>()) {
         SceneObject* o = world.CreateObject("SimWinScreen", &root);
         o->AddComponent<SimWinScreen>();

@@ -10,6 +10,7 @@
 #include "game/services/OptionsCanvas.h"
 #include "game/services/SoundManager.h"
 #include "game/services/TransitionCanvas.h"
+#include "game/story/triggers/DialogueTrigger.h"
 
 namespace vx::test {
 namespace {
@@ -32,6 +33,12 @@ TEST(StartScene, aTrainingTest_bootsFirst_thenPlaysTheTestWithOneCopyOfEachLasti
         << ::testing::PrintToString(engine.Log().Messages());
     driver.Frames(100);
     World& world = driver.GetWorld();
+    // The lesson opens with Z's lines, which pause the level; the player reads them through.
+    auto* intro = world.FindComponent<DialogueTrigger>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0);
+    intro->DialogueEnd(); // what the last line's button does
+    driver.Frames(30);
     EXPECT_EQ(Count<SoundManager>(world), 1);
     EXPECT_EQ(Count<OptionsCanvas>(world), 1);
     EXPECT_EQ(Count<TransitionCanvas>(world), 1);
