@@ -1,9 +1,15 @@
 # A level file played from the command line: without --as it leaves the save
 # alone (a throw-away save, said once on the terminal); with --as it counts as
-# that catalogue test. The level wins by itself (a generator, a floor, an exit).
-# Run with -DGAME=<vornex> -DSAVE_TOOL=<vornex-save> -DLEVEL=<file> -DWORK=<dir>.
+# that catalogue test. The level wins by itself (a generator, a floor, an exit)
+# and opens with no lesson, so nobody needs to answer anything.
+# Run with -DGAME=<vornex> -DSAVE_TOOL=<vornex-save> -DWORK=<dir>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(LEVEL "${WORK}/WalksIn.json")
+file(WRITE "${LEVEL}" [=[{ "kind": "level", "version": 1, "controls": "upgrade", "maxBlueprints": 1,
+  "firstBlueprintDelay": 1.0,
+  "tiles": [ "##########", "#........#", "#.G....E.#", "##########" ] }
+]=])
 set(play --headless --level "${LEVEL}" --data-dir "${WORK}/data" --frames 700 --seed 1)
 
 execute_process(COMMAND "${GAME}" ${play} RESULT_VARIABLE status ERROR_VARIABLE said)

@@ -29,6 +29,7 @@
 #include "game/progress/SaveData.h"
 #include "game/progress/TempData.h"
 #include "game/services/TransitionCanvas.h"
+#include "game/story/triggers/DialogueTrigger.h"
 
 namespace vx::test {
 
@@ -85,11 +86,16 @@ public:
         return done();
     }
     /// Until no scene change runs and the scene has its level.
+    /// A lesson that opens a test is taken as read, as by a player who has heard
+    /// it before: these runs are about what follows it.
     bool Settle() {
-        return RunUntil([this] {
+        const bool settled = RunUntil([this] {
             const TransitionCanvas* overlay = Find<TransitionCanvas>();
             return overlay && !overlay->Transitioning() && Find<Level>();
         });
+        for (DialogueTrigger* trigger : GetWorld().FindComponents<DialogueTrigger>(true))
+            GetWorld().RemoveNow(&trigger->Object());
+        return settled;
     }
     /// Until the scene on screen is another than `scene` and its level plays.
     bool SettleAfter(const std::string& scene) {
