@@ -152,7 +152,7 @@ TEST_F(BadInputTest, everyExecutable_refusesBadInputAtOnce_namingFileAndPlace) {
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path tool = Tool(c.tool);
-        if (!fs::exists(tool)) GTEST_SKIP() << tool << " is not built";
+        ASSERT_TRUE(fs::exists(tool)) << tool << " is not built";
         const fs::path file = dir / ("input-" + std::to_string(i++) + ".json");
         std::ofstream(file, std::ios::binary) << c.input;
         auto fill = [&](std::string text) {
@@ -179,7 +179,7 @@ TEST_F(BadInputTest, everyExecutable_refusesBadInputAtOnce_namingFileAndPlace) {
 // or a read-only folder fail the same way) says so and does not pass.
 TEST_F(BadInputTest, vornexSim_aWinItCannotSave_isReportedAndExitsNonZero) {
     const fs::path tool = Tool("vornex-sim");
-    if (!fs::exists(tool)) GTEST_SKIP() << tool << " is not built";
+    ASSERT_TRUE(fs::exists(tool)) << tool << " is not built";
     std::ofstream(dir / "replay.json") << R"({"test": "Training__Basic_1", "seed": 1, "actions": []})";
     std::ofstream(dir / "not-a-folder") << "";
     const fs::path said = dir / "said.txt";

@@ -94,7 +94,7 @@ TEST_F(ToolsTest, monoBinaryFormatter_readsOurFiles_andWritesFilesWeRead) {
 
 TEST_F(ToolsTest, vornexSave_dumpWriteCheck_andItsExitCodes) {
     fs::path tool = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "vornex-save";
-    if (!fs::exists(tool)) GTEST_SKIP() << tool << " is not built";
+    ASSERT_TRUE(fs::exists(tool)) << tool << " is not built";
     std::ofstream(dir / "in.json") << R"({"levels": [{"name": "XTests_Primary_Easy_1", "complete": true}],
         "answers": [{"question": "What are sparks?", "character": "Z", "trustMet": false}],
         "options": [{"name": "musicVolume", "boolValue": false, "floatValue": 0.3}], "flags": ["Ünï"]})";
