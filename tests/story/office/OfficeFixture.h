@@ -17,6 +17,7 @@
 #include "game/progress/TempData.h"
 #include "game/progress/TestData.h"
 #include "game/services/TransitionCanvas.h"
+#include "game/story/dialogue/DialogueBox.h"
 #include "game/story/office/OfficeCharacter.h"
 #include "game/story/office/TrustDisplay.h"
 #include "tests/support/ScreenRun.h"
@@ -63,11 +64,11 @@ protected:
             if (name == character) v = value;
     }
 
-    /// Goes to the office (again) and waits until its doors are open.
-    void Visit() {
+    /// Goes to the office (again), or another scene, and waits until its doors are open.
+    void Visit(const std::string& scene = "Office") {
         ASSERT_TRUE(started) << ::testing::PrintToString(run.Log());
-        Overlay().SceneTransition("Office");
-        ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "Office" && !Overlay().Transitioning(); }, 600), 0)
+        Overlay().SceneTransition(scene);
+        ASSERT_GE(run.FramesUntil([&] { return run.Scene() == scene && !Overlay().Transitioning(); }, 600), 0)
             << ::testing::PrintToString(run.Log());
         run.Frames(2);
     }

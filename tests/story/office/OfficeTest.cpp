@@ -224,5 +224,38 @@ TEST_F(OfficeTest, WhileTalking_theHighPassFilterFollowsTheFigure_andTheGaugeIts
     }
 }
 
+TEST_F(OfficeTest, TheGauge_turnsToTheFullMeterAt100_andShowsChangedZOnABlackMeter) {
+    struct Case {
+        const char* character;
+        float from, to;
+        const char* label; // once risen
+        bool blank;        // the blank meter, at full trust or for Z after the experiment
+        Color meter;
+    };
+    Visit();
+    ASSERT_TRUE(Tap("X"));
+    TrustDisplay& gauge = *Gauge("X");
+    const Case cases[] = {
+        {"X", 10, 50, "X's Trust: <b><color=#003300>50%</color></b>", false, {1, 1, 1, 1}},
+        {"X", 90, 100, "X's Trust: <b><color=#003300>100%</color></b>", true, gauge.fullTrustColor},
+        {"Q", 100, 100, "Q's Trust: 100%", true, gauge.fullTrustColor},
+        {"Z!", 0, 0, "Z's Trust: 0%", true, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        SetTrust(c.character, c.from);
+        gauge.SetupTrust(c.character);
+        SetTrust(c.character, c.to);
+        gauge.UpdateTrust();
+        run.Frames(static_cast<int>(gauge.increaseFrames) + 2);
+        EXPECT_EQ(gauge.trust, c.to);
+        EXPECT_EQ(gauge.trustText->GetText(), c.label);
+        EXPECT_EQ(gauge.meterBg->GetSprite() == gauge.blankMeterSprite, c.blank);
+        EXPECT_EQ(gauge.meterBg->GetColor(), c.meter);
+        EXPECT_FLOAT_EQ(gauge.trustPointer->GetComponent<RectTransform>()->LocalRotation(), c.to * -1.8f);
+        gauge.HidePointers();
+    }
+}
+
 } // namespace
 } // namespace vx::test
