@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/selection/ModeButton.h"
 #include "game/ui/menu/Gear.h"

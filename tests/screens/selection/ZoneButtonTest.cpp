@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/UnlockData.h"
+#include "game/story/panels/AlertIcon.h"
 #include "game/screens/selection/ZoneButton.h"
 #include "game/services/OptionToggle.h"
 #include "game/services/OptionsCanvas.h"
@@ -64,7 +65,7 @@ TEST(ZoneButton, theLocksOfASecurityRule_showTheNumber_andOpenWithTheLevel) {
         ASSERT_TRUE(EnterWith(run, c.scene, [&](SaveData& save) {
             const TestData& tests = *run.GetWorld().FindComponent<TestData>();
             int points = 0;
-            for (const Test* t : tests.GetTests("XTests"))
+            for (const vx::Test* t : tests.GetTests("XTests"))
                 if (points < c.security && t->variant.empty() && t->securityReward > 0 &&
                     points + t->securityReward <= c.security) {
                     save.CompleteTest(*t);
@@ -102,7 +103,7 @@ TEST(ZoneButton, eachKindOfLock_speaksItsOwnLine) {
         std::string speaker;
         const Dialogue line = ZoneButton::LockedLine(c.rule, speaker);
         EXPECT_EQ(speaker, c.speaker) << c.rule.name;
-        EXPECT_EQ(line.Expression(), c.expression) << c.rule.name;
+        EXPECT_EQ(line.expression, c.expression) << c.rule.name;
         if (*c.text) EXPECT_EQ(line.text, c.text);
         else EXPECT_NE(line.text.find("office"), std::string::npos) << line.text; // where to go next
     }
@@ -112,7 +113,7 @@ TEST(ZoneButton, kindsNotYetMet_showTheirOutline_aFinishedZoneItsMark_andANewOne
     ScreenRun run;
     ASSERT_TRUE(EnterWith(run, "XTests", [&](SaveData& save) {
         save.AddFlag("HoverTraining"); // the hover has been met, the turbo and the charge not yet
-        for (const Test* t : run.GetWorld().FindComponent<TestData>()->GetTests("XTests", "Primary"))
+        for (const vx::Test* t : run.GetWorld().FindComponent<TestData>()->GetTests("XTests", "Primary"))
             save.CompleteTest(*t);
     }));
     ZoneButton* primary = Zone(run, "Primary");
