@@ -168,10 +168,12 @@ TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheModeSelection) {
     // Through the introduction, a line per press of the box's button.
     auto* play = run.GetWorld().FindComponent<PlayButton>();
     ASSERT_NE(play, nullptr);
-    for (int line = 0; line < 20 && run.Scene() == LevelSceneSource::TITLE_SCENE; ++line) {
-        DialogueBox* box = play->dialogueBox.Get();
-        ASSERT_NE(box, nullptr);
-        ASSERT_GE(run.FramesUntil([&] { return box->middleButton->IsInteractable(); }, 200), 0);
+    const Ref<DialogueBox> box = play->dialogueBox;
+    ASSERT_TRUE(box);
+    for (int line = 0; line < 20 && box && box->IsOpen(); ++line) {
+        if (run.FramesUntil([&] { return !box || !box->IsOpen() || box->middleButton->IsInteractable(); }, 200) < 0)
+            FAIL() << "the box's button stays locked";
+        if (!box || !box->IsOpen()) break;
         Vec2 at;
         ASSERT_TRUE(SimFingers::ScreenCentre(box->middleButton->Object(), at));
         run.TapAt(at);
