@@ -61,6 +61,7 @@ void TestsGroup::MakeButtons(const SelectTestCanvas& canvas) {
         SceneObject* made = testButtonObject->Instantiate(GetEngine(), parent);
         TestButton* button = made ? made->GetComponent<TestButton>() : nullptr;
         if (!button) continue;
+        made->name = test->Name(); // a control found by the test it plays
         if (tests.size() == 1)
             button->SetTest(*test, overrideNumber);
         else

@@ -7,7 +7,8 @@
 // A group whose catalogue list holds a single test labels its button with
 // `overrideNumber` instead of the test's own number (the training's "Turbo"
 // group holds test 2 alone and is the second of its row). `overrideIndex` of 0
-// or more moves the group to that place among its siblings.
+// or more moves the group to that place among its siblings. Each button is
+// named after its test ("XTests_Primary_Easy_2").
 
 #include <string>
 

@@ -11,7 +11,7 @@ namespace vx {
 VX_REGISTER_COMPONENT(WrapLayout)
 
 void WrapLayout::Describe(TypeBuilder<WrapLayout>& t) {
-    t.Field("spacing", &WrapLayout::spacing).Field("maxColumns", &WrapLayout::maxColumns);
+    t.Field("spacing", &WrapLayout::spacing).Field("maxColumns", &WrapLayout::maxColumns).Field("maxScale", &WrapLayout::maxScale);
 }
 
 int WrapLayout::Columns(int count, float cell, float width, float gap, int maxColumns) {
@@ -45,7 +45,7 @@ void WrapLayout::Arrange() {
     const int rows = (count + columns - 1) / columns;
     const float wide = columns * cell.x + (columns - 1) * spacing.x;
     const float tall = rows * cell.y + (rows - 1) * spacing.y;
-    const float scale = std::min({1.0f, wide > 0 ? area.width / wide : 1.0f, tall > 0 ? area.height / tall : 1.0f});
+    const float scale = std::min({std::max(1.0f, maxScale), wide > 0 ? area.width / wide : 1.0f, tall > 0 ? area.height / tall : 1.0f});
     for (int i = 0; i < count; ++i) {
         const int row = i / columns, column = i % columns;
         const int inRow = std::min(columns, count - row * columns); // a short last row is centred too

@@ -2,7 +2,8 @@
 // Lays out the groups of a selection scene so that they read on any screen:
 // its active children, each keeping its own size, go in rows of as many as fit
 // the width (at most `maxColumns`), centred, rows from the top; when the rows
-// are taller or wider than the area, everything shrinks to fit. It lays out
+// are taller or wider than the area, everything shrinks to fit, and with room
+// to spare it grows up to `maxScale`. It lays out
 // again whenever its area changes size (a rotation, a new window size).
 //
 // Three zone groups of five tests stay one above the other either way; four
@@ -21,6 +22,7 @@ class WrapLayout : public Component {
 public:
     Vec2 spacing{24, 24}; // between cells, in canvas units
     int maxColumns = 4;
+    float maxScale = 1; // above 1: cells grow into spare room (a phone held upright), up to this
 
     void Start() override { Arrange(); }
     void Update() override;
