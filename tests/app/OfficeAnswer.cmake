@@ -1,6 +1,7 @@
 # An exchange in the office, headless and driven by taps on named controls: from
-# a save with trust and flags, X is clicked, "Yes", a category, a question, the
-# answer's lines, and the continue line; the save then holds the answer.
+# a save with trust and flags, the mode selection's office button, then X, "Yes",
+# a category, a question, the answer's lines, and the continue line; the save
+# then holds the answer.
 # Run with -DGAME=<vornex> -DSAVE_TOOL=<vornex-save> -DWORK=<dir>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
@@ -21,12 +22,15 @@ if(NOT status EQUAL 0)
 endif()
 
 # "What is your job here?" is question 6; X answers it in three lines.
-execute_process(COMMAND "${GAME}" --headless --scene Office --data-dir "${WORK}/data" --frames 260 --seed 1
-                        --press X@20 --press Left@60 --press CategoryPersonal@90 --press Question6@120
-                        --press Middle@150 --press Middle@180 --press Middle@210
+execute_process(COMMAND "${GAME}" --headless --scene ModeSelect --data-dir "${WORK}/data" --frames 340 --seed 1
+                        --press OfficeButton@20 --press X@100 --press Left@140 --press CategoryPersonal@170
+                        --press Question6@200 --press Middle@230 --press Middle@260 --press Middle@290
                 RESULT_VARIABLE status OUTPUT_VARIABLE events ERROR_VARIABLE said)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the run failed (${status}): ${said}\n${events}")
+endif()
+if(NOT events MATCHES "\"scene\": \"ModeSelect\"}\n{\"event\": \"scene\", \"frame\": [0-9]+, \"scene\": \"Office\"}")
+  message(FATAL_ERROR "the office button should lead from the mode selection to the office:\n${events}")
 endif()
 string(REGEX MATCHALL "\"speaker\": \"X\", \"text\": \"[^\"]*\"" lines "${events}")
 list(LENGTH lines count)
