@@ -8,7 +8,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 set(SAVE [=[{ "levels": [ {"name": "Training__Basic_5", "complete": true},
   {"name": "XTests_Primary_Easy_1", "complete": true} ],
-  "answers": [], "options": [], "flags": ["BasicTrainingDone"] }]=])
+  "answers": [], "options": [], "flags": ["BasicTrainingDone", "HoverTraining"] }]=])
 file(WRITE "${WORK}/save.json" "${SAVE}")
 execute_process(COMMAND "${SAVE_TOOL}" write "${WORK}/data/saveData.dat" INPUT_FILE "${WORK}/save.json"
                 RESULT_VARIABLE status ERROR_VARIABLE said)
