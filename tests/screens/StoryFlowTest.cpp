@@ -16,6 +16,7 @@
 #include "game/progress/Question.h"
 #include "game/progress/QuestionData.h"
 #include "game/progress/UnlockData.h"
+#include "tests/screens/selection/ModeScreens.h"
 #include "tests/support/ScreenRun.h"
 
 namespace vx::test {
@@ -115,6 +116,76 @@ TEST(StoryFlow, everyFlagThatIsWaitedFor_isSetBySomething) {
         ADD_FAILURE() << "\"" << flag << "\", waited for by " << where << ", is never set";
     }
     if (!pending.empty() && !HasFailure()) GTEST_SKIP() << "set by cutscenes to come: " << ::testing::PrintToString(pending);
+}
+
+} // namespace
+} // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+/// The dialogue box open on screen, or nullptr.
+DialogueBox* OpenBox(ScreenRun& run) {
+    for (DialogueBox* box : run.GetWorld().FindComponents<DialogueBox>())
+        if (box->IsOpen()) return box;
+    return nullptr;
+}
+
+// Each story trigger placed in a menu scene speaks where and when the story needs
+// it, and records its flag: Z's training prompts by the difficulty opened in the
+// zone, the first-visit talks once, X's request after the first visit to his workshop.
+TEST(StoryFlow, thePromptsAndTalksOfTheMenuScenes_speakWhenTheirTimeHasCome_andRecordTheirFlags) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> flags;
+        int security; // points of X's tests completed first
+        const char* speaker; // nullptr: nothing is said
+        const char* flag;    // recorded once the talk or the question is over
+    };
+    const Case cases[] = {
+        {"XTests_Primary", {}, 0, "Z", "HoverTraining"},
+        {"XTests_Primary", {"HoverTraining"}, 13, nullptr, "TurboTraining"},
+        {"XTests_Primary", {"HoverTraining"}, 14, "Z", "TurboTraining"},
+        {"XTests_Primary", {"HoverTraining", "TurboTraining"}, 49, "Z", "ExplosiveTraining"},
+        {"XTests_Aquatic", {}, 10, "Z", "WaterTraining"},
+        {"QTests_Primary", {}, 0, "Z", "SparkTraining"},
+        {"QTests", {}, 0, "Q", "QTests1stEnter"},
+        {"XTests_Secret", {}, 0, "X", "XTestsSecret1stEnter"},
+        {"QTests_Secret", {}, 0, "Q", "QTestsSecret1stEnter"},
+        {"XTests", {}, 0, nullptr, "XExperimentAsked"},
+        {"XTests", {"XTestsSecret1stEnter"}, 0, "X", "XExperimentAsked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + ::testing::PrintToString(c.flags) + " " + std::to_string(c.security));
+        ScreenRun run;
+        ASSERT_TRUE(EnterWith(run, c.scene, [&](SaveData& save) {
+            for (const std::string& flag : c.flags) save.AddFlag(flag);
+            int points = 0;
+            for (const vx::Test* t : run.GetWorld().FindComponent<TestData>()->GetTests("XTests"))
+                if (t->variant.empty() && t->securityReward > 0 && points + t->securityReward <= c.security) {
+                    save.CompleteTest(*t);
+                    points += t->securityReward;
+                }
+            ASSERT_EQ(points, c.security);
+        })) << ::testing::PrintToString(run.Log());
+        run.Seconds(1);
+        DialogueBox* box = OpenBox(run);
+        if (!c.speaker) {
+            EXPECT_EQ(box, nullptr);
+            EXPECT_FALSE(run.Save()->CheckFlag(c.flag));
+            continue;
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->speaker, c.speaker);
+        const Ref<DialogueBox> talk(box);
+        for (int line = 0; line < 10 && talk && talk->middleButton->Object().ActiveSelf(); ++line) {
+            run.FramesUntil([&] { return !talk || !talk->IsOpen() || talk->middleButton->IsInteractable(); }, 200);
+            if (!talk || !talk->IsOpen()) break;
+            ASSERT_TRUE(TapObject(run, &talk->middleButton->Object()));
+        }
+        run.Frames(30);
+        EXPECT_TRUE(run.Save()->CheckFlag(c.flag));
+    }
 }
 
 } // namespace
