@@ -190,3 +190,47 @@ TEST(StoryFlow, thePromptsAndTalksOfTheMenuScenes_speakWhenTheirTimeHasCome_andR
 
 } // namespace
 } // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+/// Every component of that type in the shipped scenes, with the scene it stands in.
+void FindComponents(const Json& j, const std::string& type, const std::string& scene,
+                    std::vector<std::pair<std::string, Json>>& out) {
+    if (j.is_object()) {
+        if (auto t = j.find("type"); t != j.end() && t->is_string() && *t == type) out.emplace_back(scene, j);
+        for (const auto& [key, value] : j.items()) FindComponents(value, type, scene, out);
+    } else if (j.is_array()) {
+        for (const Json& v : j) FindComponents(v, type, scene, out);
+    }
+}
+
+// An experiment door opens once every test of its group is complete, variants
+// included; a variant needs S, who comes from an experiment: a door whose group
+// held a variant could never open.
+TEST(StoryFlow, everyExperimentDoor_asksForAGroupOfBaseTestsOnly) {
+    ScreenRun run;
+    ASSERT_TRUE(run.Start("Title"));
+    const TestData* tests = run.GetWorld().FindComponent<TestData>();
+    ASSERT_NE(tests, nullptr);
+    std::vector<std::pair<std::string, Json>> doors;
+    const std::filesystem::path root = FindContentRoot(nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(root / "scenes")) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (const std::optional<Json> j = ParseJson(text.str(), entry.path().string(), error))
+            FindComponents(*j, "ExperimentButton", entry.path().stem().string(), doors);
+    }
+    ASSERT_GE(doors.size(), 2u); // the infusion chamber and the lab's last door
+    for (const auto& [scene, door] : doors) {
+        const auto group = tests->GetTests(door.value("reqTestsMode", ""), door.value("reqTestsZone", ""),
+                                           door.value("reqTestsDifficulty", ""));
+        EXPECT_FALSE(group.empty()) << scene << ": a door that asks for no test is always open";
+        for (const vx::Test* t : group) EXPECT_TRUE(t->variant.empty()) << scene << " asks for " << t->Name();
+    }
+}
+
+} // namespace
+} // namespace vx::test
