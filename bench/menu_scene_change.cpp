@@ -21,6 +21,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessDriver.h"
 #include "engine/platform/sdl/SdlHeadlessBackend.h"
 #include "engine/platform/sdl/SdlText.h"
@@ -45,6 +46,7 @@ template <class Frame> void Alternate(benchmark::State& state, Engine& engine, c
         frame();
         next = 1 - next;
     }
+    state.counters["components"] = static_cast<double>(engine.GetWorld().ComponentCount());
 }
 
 void Undrawn(benchmark::State& state, const Scenes& scenes, bool firstFrame) {
