@@ -4,17 +4,7 @@
 # and a press on a test's key plays that test. (The way back from a won test to
 # its selection scene is App_headless_zonePress's and the round-trip test's.)
 # Run with -DGAME=<vornex> -DSAVE_TOOL=<vornex-save> -DWORK=<dir>.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/data")
-set(SAVE [=[{ "levels": [ {"name": "Training__Basic_5", "complete": true},
-  {"name": "XTests_Primary_Easy_1", "complete": true} ],
-  "answers": [], "options": [], "flags": ["BasicTrainingDone"] }]=])
-file(WRITE "${WORK}/save.json" "${SAVE}")
-execute_process(COMMAND "${SAVE_TOOL}" write "${WORK}/data/saveData.dat" INPUT_FILE "${WORK}/save.json"
-                RESULT_VARIABLE status ERROR_VARIABLE said)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the save was not written (${status}): ${said}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PressSave.cmake)
 execute_process(COMMAND "${GAME}" --headless --frames 520 --seed 1 --press PlayButton@200
                         --press XTestsButton@280 --press ZonePrimary@380 --press XTests_Primary_Easy_2@460
                         --data-dir "${WORK}/data"

@@ -69,9 +69,7 @@ void ExperimentButton::Start() {
 void ExperimentButton::Clicked() {
     SoundManager* sounds = soundManager.Get();
     if (locked) {
-        GamePause::Pause(GetEngine(), sounds);
-        if (sounds) sounds->PlayMenuSound(sounds->menuInvalid);
-        LockedDialogue::Show(dialogueBox.Get());
+        LockedDialogue::ShowPaused(GetEngine(), sounds, dialogueBox.Get());
         return;
     }
     if (sounds) sounds->PlayMenuSound(sounds->menuSelect);
@@ -79,8 +77,7 @@ void ExperimentButton::Clicked() {
 }
 
 void ExperimentButton::CloseDialogue() {
-    if (DialogueBox* box = dialogueBox.Get()) box->CloseMenu();
-    GamePause::Resume(GetEngine(), soundManager.Get());
+    LockedDialogue::CloseResumed(GetEngine(), soundManager.Get(), dialogueBox.Get());
 }
 
 void ExperimentButton::CheckOptions() {

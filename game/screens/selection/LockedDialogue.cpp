@@ -3,6 +3,8 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/screens/buttons/GamePause.h"
+#include "game/services/SoundManager.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/triggers/DialogueTrigger.h"
 
@@ -31,6 +33,17 @@ void Show(DialogueBox* box) {
     if (!box) return;
     box->Object().SetActive(true);
     box->OpenMenu();
+}
+
+void ShowPaused(Engine& engine, SoundManager* sounds, DialogueBox* box) {
+    GamePause::Pause(engine, sounds);
+    if (sounds) sounds->PlayMenuSound(sounds->menuInvalid);
+    Show(box);
+}
+
+void CloseResumed(Engine& engine, SoundManager* sounds, DialogueBox* box) {
+    if (box) box->CloseMenu();
+    GamePause::Resume(engine, sounds);
 }
 
 } // namespace vx::LockedDialogue

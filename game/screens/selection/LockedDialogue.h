@@ -15,7 +15,9 @@ namespace vx {
 
 class Component;
 class DialogueBox;
+class Engine;
 class SceneObject;
+class SoundManager;
 
 namespace LockedDialogue {
 
@@ -26,6 +28,12 @@ DialogueBox* Create(Component& owner, const TemplateRef& boxTemplate, const std:
 
 /// Shows the box and opens it; does nothing without one.
 void Show(DialogueBox* box);
+
+/// A locked button pressed where the game stops for its line: the game pauses,
+/// "menuInvalid" plays and the box opens.
+void ShowPaused(Engine& engine, SoundManager* sounds, DialogueBox* box);
+/// "OK" on such a line: the box closes (kept for the next press) and the game runs again.
+void CloseResumed(Engine& engine, SoundManager* sounds, DialogueBox* box);
 
 /// The scene object a selection button's panels go under: its nearest canvas, else its parent.
 SceneObject* PanelParent(Component& owner);

@@ -18,6 +18,7 @@ void TestsGroup::Describe(TypeBuilder<TestsGroup>& t) {
         .Field("testButtons", &TestsGroup::testButtons)
         .Field("lockedDisplay", &TestsGroup::lockedDisplay)
         .Field("lockedText", &TestsGroup::lockedText)
+        .Field("lockedCaption", &TestsGroup::lockedCaption)
         .Field("difficulty", &TestsGroup::difficulty)
         .Field("overrideNumber", &TestsGroup::overrideNumber)
         .Field("overrideIndex", &TestsGroup::overrideIndex);
@@ -26,6 +27,12 @@ void TestsGroup::Describe(TypeBuilder<TestsGroup>& t) {
 std::string TestsGroup::LockedLabel(int requirement, bool trustUnlock, const std::string& flagRequirement) {
     if (!flagRequirement.empty()) return "";
     return std::to_string(requirement) + (trustUnlock ? "%" : "");
+}
+
+std::string TestsGroup::LockedCaption(bool trustUnlock, const std::string& character,
+                                      const std::string& flagRequirement) {
+    if (!flagRequirement.empty()) return "";
+    return trustUnlock ? character + "'S TRUST" : "SECURITY LEVEL";
 }
 
 void TestsGroup::Awake() {
@@ -47,6 +54,10 @@ bool TestsGroup::ShowLock() {
     if (Text* label = lockedText.Get()) {
         label->Object().SetActive(rule->flagRequirement.empty());
         label->SetText(LockedLabel(rule->requirement, rule->trustUnlock, rule->flagRequirement));
+    }
+    if (Text* caption = lockedCaption.Get()) {
+        caption->Object().SetActive(rule->flagRequirement.empty());
+        caption->SetText(LockedCaption(rule->trustUnlock, rule->character, rule->flagRequirement));
     }
     return true;
 }

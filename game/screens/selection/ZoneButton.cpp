@@ -143,10 +143,8 @@ void ZoneButton::ShowMarks() {
 void ZoneButton::Clicked() {
     SoundManager* sounds = soundManager.Get();
     if (locked) {
-        GamePause::Pause(GetEngine(), sounds);
-        if (sounds) sounds->PlayMenuSound(sounds->menuInvalid);
         if (SaveData* save = saveData.Get(); save && !flagOnClick.empty()) save->AddFlag(flagOnClick);
-        LockedDialogue::Show(dialogueBox.Get());
+        LockedDialogue::ShowPaused(GetEngine(), sounds, dialogueBox.Get());
         return;
     }
     if (sounds) sounds->PlayMenuSound(sounds->menuSelect);
@@ -154,8 +152,7 @@ void ZoneButton::Clicked() {
 }
 
 void ZoneButton::CloseDialogue() {
-    if (DialogueBox* box = dialogueBox.Get()) box->CloseMenu();
-    GamePause::Resume(GetEngine(), soundManager.Get());
+    LockedDialogue::CloseResumed(GetEngine(), soundManager.Get(), dialogueBox.Get());
 }
 
 void ZoneButton::CheckOptions() {

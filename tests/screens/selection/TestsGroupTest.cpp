@@ -25,13 +25,14 @@ TEST(TestsGroup, aLockedGroupShowsWhatOpensIt_andNoButtons) {
     struct Case {
         const char* scene;
         const char* difficulty;
-        const char* text; // nullptr: the label is hidden
+        const char* text; // nullptr: the label is hidden, and its caption
+        const char* caption;
     };
     const Case cases[] = {
-        {"XTests_Secret", "90", "90%"}, // X's trust
-        {"QTests_Secret", "60", "60%"}, // Q's trust
-        {"XTests_Primary", "Medium", "14"}, // security level
-        {"Training_", "Hover", nullptr},    // a story flag: nothing to read
+        {"XTests_Secret", "90", "90%", "X'S TRUST"},
+        {"QTests_Secret", "60", "60%", "Q'S TRUST"},
+        {"XTests_Primary", "Medium", "14", "SECURITY LEVEL"},
+        {"Training_", "Hover", nullptr, nullptr}, // a story flag: nothing to read
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.difficulty);
@@ -43,13 +44,15 @@ TEST(TestsGroup, aLockedGroupShowsWhatOpensIt_andNoButtons) {
         EXPECT_FALSE(group->testButtons->ActiveInHierarchy());
         for (TestButton* b : group->Object().GetComponentsInChildren<TestButton>(true))
             EXPECT_FALSE(b->Object().ActiveInHierarchy()) << b->Object().name;
-        Text* label = group->lockedText.Get();
-        ASSERT_NE(label, nullptr);
-        if (c.text) {
-            EXPECT_TRUE(label->Object().ActiveInHierarchy());
-            EXPECT_EQ(label->GetText(), c.text);
-        } else {
-            EXPECT_FALSE(label->Object().ActiveInHierarchy());
+        for (auto [text, expected] : {std::pair{group->lockedText.Get(), c.text},
+                                      std::pair{group->lockedCaption.Get(), c.caption}}) {
+            ASSERT_NE(text, nullptr);
+            if (expected) {
+                EXPECT_TRUE(text->Object().ActiveInHierarchy());
+                EXPECT_EQ(text->GetText(), expected);
+            } else {
+                EXPECT_FALSE(text->Object().ActiveInHierarchy());
+            }
         }
     }
 }

@@ -135,13 +135,26 @@ TEST(ZoneButton, kindsNotYetMet_showTheirOutline_aFinishedZoneItsMark_andANewOne
     EXPECT_TRUE(aquatic->alertIcon->Object().ActiveSelf());
 }
 
-TEST(ZoneButton, anOpenZone_leadsToItsSelectionScene) {
-    ScreenRun run;
-    ASSERT_TRUE(EnterWith(run, "XTests", nullptr));
-    ZoneButton* primary = Zone(run, "Primary");
-    ASSERT_TRUE(TapObject(run, &primary->Object()));
-    EXPECT_TRUE(LastMenuSound(run, Sounds(run).menuSelect));
-    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "XTests_Primary"; }, 300), 0);
+TEST(ZoneButton, anOpenZone_leadsToItsSelectionScene_theLaboratorysToItsExperimentalTests) {
+    struct Case {
+        const char* scene;
+        const char* zone;
+        const char* leadsTo;
+    };
+    const Case cases[] = {{"XTests", "Primary", "XTests_Primary"},
+                          {"QTests", "Primary", "QTests_Primary"},
+                          {"ZSparkedTests", "", "ZSparkedTests_"}}; // a mode without zones
+    for (const Case& c : cases) {
+        ScreenRun run;
+        ASSERT_TRUE(EnterWith(run, c.scene, [](SaveData& save) { save.AddFlag("QTests1stEnter"); }))
+            << ::testing::PrintToString(run.Log());
+        ZoneButton* zone = Zone(run, c.zone);
+        ASSERT_NE(zone, nullptr) << c.scene;
+        ASSERT_FALSE(zone->locked);
+        ASSERT_TRUE(TapObject(run, &zone->Object()));
+        EXPECT_TRUE(LastMenuSound(run, Sounds(run).menuSelect));
+        EXPECT_GE(run.FramesUntil([&] { return run.Scene() == c.leadsTo; }, 300), 0) << c.leadsTo;
+    }
 }
 
 } // namespace
