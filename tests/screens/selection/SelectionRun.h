@@ -19,9 +19,9 @@
 namespace vx::test {
 
 struct Progress {
-    std::vector<std::string> complete; // test names
-    std::vector<std::string> entered;  // test names, entered but not won
-    std::vector<std::string> flags;
+    std::vector<std::string> complete{}; // test names
+    std::vector<std::string> entered{};  // test names, entered but not won
+    std::vector<std::string> flags{};
 };
 
 class SelectionRun {
