@@ -36,7 +36,7 @@ const std::set<std::string> WAITED_FOR_IN_CODE = {"BasicTrainingDone",    "XTest
 const std::set<std::string> SET_IN_CODE = {"VitalFlare", "QNoticeZSparked", "XSecretZoneSeen", "QSecretZoneSeen"};
 // The cutscenes that record a flag of the story, by the scene that plays them.
 const std::map<std::string, std::string> CUTSCENE_FLAGS = {
-    {"ZSparked", "ZSparkCutscene"}, {"SInfused", "SInfuseCutscene"}, {"SUnlocked", "SInfuseCutscene"}};
+    {"ZSparked", "ZSparkCutscene"}, {"SInfused", "SInfuseCutscene"}};
 
 void Walk(const Json& j, const std::string& where, std::map<std::string, std::string>& set,
           std::map<std::string, std::string>& waited) {
@@ -133,7 +133,8 @@ DialogueBox* OpenBox(ScreenRun& run) {
 
 // Each story trigger placed in a menu scene speaks where and when the story needs
 // it, and records its flag: Z's training prompts by the difficulty opened in the
-// zone, the first-visit talks once, X's request after the first visit to his workshop.
+// zone, the first-visit talks once, S's first words after Q's, X's request after
+// the first visit to his workshop.
 TEST(StoryFlow, thePromptsAndTalksOfTheMenuScenes_speakWhenTheirTimeHasCome_andRecordTheirFlags) {
     struct Case {
         const char* scene;
@@ -150,6 +151,7 @@ TEST(StoryFlow, thePromptsAndTalksOfTheMenuScenes_speakWhenTheirTimeHasCome_andR
         {"XTests_Aquatic", {}, 10, "Z", "WaterTraining"},
         {"QTests_Primary", {}, 0, "Z", "SparkTraining"},
         {"QTests", {}, 0, "Q", "QTests1stEnter"},
+        {"QTests", {"QTests1stEnter"}, 0, "S", "SUnlocked"}, // a spark speaks up on a later visit
         {"XTests_Secret", {}, 0, "X", "XTestsSecret1stEnter"},
         {"QTests_Secret", {}, 0, "Q", "QTestsSecret1stEnter"},
         {"XTests", {}, 0, nullptr, "XExperimentAsked"},

@@ -38,7 +38,7 @@ TEST(ExperimentButton, itsGroupComplete_opensTheExperiment_withTheSparkDarkUntil
     for (bool lit : {false, true}) {
         ScreenRun run;
         ASSERT_TRUE(EnterWith(run, "ModeSelect", [&](SaveData& save) {
-            CompleteGroup(save, *run.GetWorld().FindComponent<TestData>(), "QTests", "Aquatic", "Hard");
+            CompleteGroup(save, *run.GetWorld().FindComponent<TestData>(), "QTests", "Secret", "90");
             if (lit) save.AddFlag("SInfused");
         }));
         auto* door = run.GetWorld().FindComponent<ExperimentButton>();
