@@ -36,6 +36,11 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     EXPECT_TRUE(x.AlertShown()) << "nothing asked yet";
     ASSERT_TRUE(Tap("X"));
     EXPECT_FALSE(OfficeTakesClicks()) << "no other figure while talking";
+    run.Frames(20);
+    Vec2 z[4];
+    Figure("Z")->GetComponent<RectTransform>()->ScreenCorners(z);
+    run.TapAt({(z[0].x + z[2].x) / 2, z[0].y + (z[2].y - z[0].y) * 0.85f}); // Z's head, above the box
+    EXPECT_FALSE(Figure("Z")->dialogueBox) << "Z takes no click while X talks";
     EXPECT_EQ(x.dialogueBox->dialogueText->GetText(), x.introMessage.text);
     ASSERT_TRUE(Tap("Left") && Tap("CategoryVornex") && Tap("Question1"));
     EXPECT_TRUE(MenuSoundIs(Sounds().menuContinue));
