@@ -12,6 +12,7 @@
 #include "game/services/SoundManager.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/office/QuestionMenu.h"
+#include "game/story/office/TrustCornerDisplay.h"
 #include "tests/story/office/OfficeFixture.h"
 
 namespace vx::test {
@@ -52,7 +53,8 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     EXPECT_EQ(gauge.targetTrust, earned);
     EXPECT_LT(gauge.trust, earned) << "the rise takes frames";
     ASSERT_GE(run.FramesUntil([&] { return gauge.trust == earned; }, 200), 0);
-    EXPECT_NE(gauge.trustText->GetText().find("<color=#003300>"), std::string::npos) << "the risen number is green";
+    EXPECT_NE(gauge.trustText->GetText().find("<color=#003300>"), std::string::npos)
+        << "the risen number is green";
     EXPECT_TRUE(gauge.trustOldPointer->Object().ActiveSelf()) << "the old value stays marked";
 
     EXPECT_EQ(ReadAnswer(x), static_cast<int>(Q(1).GetAnswer("X")->size()));
@@ -78,7 +80,8 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     EXPECT_FALSE(gauge.Object().ActiveSelf());
 }
 
-TEST_F(OfficeTest, ShortOfTrust_theFailedLinesPlay_theGaugeFlashesTheNeed_andTheEntryTurnsRedUntilTheTrustIsThere) {
+TEST_F(OfficeTest,
+       ShortOfTrust_theFailedLinesPlay_theGaugeFlashesTheNeed_andTheEntryTurnsRedUntilTheTrustIsThere) {
     Visit();
     OfficeCharacter& x = *Figure("X");
     ASSERT_EQ(Q(7).TrustReq("X"), 40);
@@ -124,7 +127,8 @@ TEST_F(OfficeTest, ShortOfTrust_theFailedLinesPlay_theGaugeFlashesTheNeed_andThe
     EXPECT_TRUE(x.AlertShown());
 }
 
-TEST_F(OfficeTest, AFlagThatHidesTheFigure_endsTheExchangeAfterTheAnswer_andARevealedFigureWaitsForTheNextVisit) {
+TEST_F(OfficeTest,
+       AFlagThatHidesTheFigure_endsTheExchangeAfterTheAnswer_andARevealedFigureWaitsForTheNextVisit) {
     Save().AddFlag("XExperimentAsked");
     Visit();
     SetTrust("Z", 100);
@@ -137,7 +141,8 @@ TEST_F(OfficeTest, AFlagThatHidesTheFigure_endsTheExchangeAfterTheAnswer_andARev
     ReadAnswer(*Figure("Z"));
     EXPECT_FALSE(Shown("Z"));
     EXPECT_FALSE(Figure("Z")->bodyParts[0]->Object().ActiveSelf()) << "the desk goes with the figure";
-    EXPECT_FALSE(Figure("Z")->answerBox->IsOpen() && Figure("Z")->answerBox->middleButton->Object().ActiveSelf());
+    EXPECT_FALSE(Figure("Z")->answerBox->IsOpen() &&
+                 Figure("Z")->answerBox->middleButton->Object().ActiveSelf());
     EXPECT_TRUE(OfficeTakesClicks()) << "the exchange is over";
     EXPECT_FALSE(Shown("ZSparked")) << "a figure a flag reveals waits for the next visit";
 
@@ -189,7 +194,8 @@ TEST_F(OfficeTest, WhoIsThere_followsTheFlagsAtLoad_lockedQIsASilhouette) {
         OfficeCharacter& q = *Figure("Q");
         EXPECT_EQ(q.Locked(), c.qSilhouette);
         EXPECT_EQ(q.button->Interactable(), !c.qSilhouette);
-        EXPECT_EQ(q.button->GetComponent<Image>()->GetColor() == OfficeCharacter::LOCKED_COLOUR, c.qSilhouette);
+        EXPECT_EQ(q.button->GetComponent<Image>()->GetColor() == OfficeCharacter::LOCKED_COLOUR,
+                  c.qSilhouette);
         EXPECT_EQ(q.bodyParts[0]->GetComponent<Image>()->GetColor() == OfficeCharacter::LOCKED_COLOUR,
                   c.qSilhouette);
         if (c.qSilhouette) {
@@ -216,8 +222,7 @@ TEST_F(OfficeTest, WhileTalking_theHighPassFilterFollowsTheFigure_andTheGaugeIts
         for (const std::string& f : c.flags)
             Save().AddFlag(f);
         Visit();
-        const HighPassFilter* filter =
-            Camera::Main(run.GetWorld())->Object().GetComponent<HighPassFilter>();
+        const HighPassFilter* filter = Camera::Main(run.GetWorld())->Object().GetComponent<HighPassFilter>();
         ASSERT_NE(filter, nullptr);
         EXPECT_FALSE(filter->Enabled());
         ASSERT_TRUE(Tap(c.figure));
@@ -259,6 +264,26 @@ TEST_F(OfficeTest, TheGauge_turnsToTheFullMeterAt100_andShowsChangedZOnABlackMet
         EXPECT_EQ(gauge.meterBg->GetColor(), c.meter);
         EXPECT_FLOAT_EQ(gauge.trustPointer->GetComponent<RectTransform>()->LocalRotation(), c.to * -1.8f);
         gauge.HidePointers();
+    }
+}
+
+TEST_F(OfficeTest, TheCornerBadges_showEachFaceAndTheTrustTruncated) {
+    CompleteTestsOf("X", 3);
+    const float x = Temp().Trust("X");
+    ASSERT_NE(x, static_cast<int>(x)) << "a trust with a fraction, to see it cut";
+    Visit();
+    for (const char* code : {"Z", "X", "Q"}) {
+        SCOPED_TRACE(code);
+        const TrustCornerDisplay* badge = nullptr;
+        for (const TrustCornerDisplay* b : run.GetWorld().FindComponents<TrustCornerDisplay>())
+            if (b->character == code) badge = b;
+        ASSERT_NE(badge, nullptr);
+        const auto& face = std::string(code) == "Z"   ? badge->zFace
+                           : std::string(code) == "X" ? badge->xFace
+                                                      : badge->qFace;
+        EXPECT_EQ(badge->GetComponent<Image>()->GetSprite(), face);
+        EXPECT_EQ(badge->Object().GetComponentInChildren<Text>()->GetText(),
+                  std::to_string(static_cast<int>(Temp().Trust(code))) + "%");
     }
 }
 
