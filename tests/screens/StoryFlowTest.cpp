@@ -156,6 +156,8 @@ TEST(StoryFlow, thePromptsAndTalksOfTheMenuScenes_speakWhenTheirTimeHasCome_andR
         {"QTests_Secret", {}, 0, "Q", "QTestsSecret1stEnter"},
         {"XTests", {}, 0, nullptr, "XExperimentAsked"},
         {"XTests", {"XTestsSecret1stEnter"}, 0, "X", "XExperimentAsked"},
+        {"ModeSelect", {"ZExperimentAgreed"}, 0, "X", "XExperimentCalled"}, // the experiment is on the gear
+        {"ModeSelect", {"ZExperimentAgreed", "ZSparked"}, 0, nullptr, "XExperimentCalled"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + ::testing::PrintToString(c.flags) + " " + std::to_string(c.security));

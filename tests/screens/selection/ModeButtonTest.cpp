@@ -52,16 +52,27 @@ TEST(ModeButton, aLockedMode_turnsTheGearThenSaysWhy_withoutPausing) {
     EXPECT_EQ(run.Scene(), "ModeSelect");
 }
 
-TEST(ModeButton, theLaboratory_appearsOnlyOnceZHasBeenSparked_andSpeaksAsZSparked) {
-    for (bool sparked : {false, true}) {
+TEST(ModeButton, theLaboratorysSocket_holdsXsExperimentOnceZAgrees_andZsLaboratoryOnceZIsSparked) {
+    struct Case {
+        std::vector<std::string> flags;
+        bool experiment, laboratory; // shown
+    };
+    const Case cases[] = {{{}, false, false},
+                          {{"ZExperimentAgreed"}, true, false},
+                          {{"ZExperimentAgreed", "ZSparked"}, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.flags));
         ScreenRun run;
         ASSERT_TRUE(EnterWith(run, "ModeSelect", [&](SaveData& save) {
-            if (sparked) save.AddFlag("ZSparked");
+            for (const std::string& flag : c.flags) save.AddFlag(flag);
         }));
+        ModeButton* experiment = Mode(run, "ZSparkCutscene");
         ModeButton* lab = Mode(run, "ZSparkedTests");
-        ASSERT_NE(lab, nullptr);
-        EXPECT_EQ(lab->Object().ActiveSelf(), sparked);
-        if (!sparked) continue;
+        ASSERT_TRUE(experiment && lab);
+        EXPECT_EQ(experiment->Object().ActiveSelf(), c.experiment);
+        EXPECT_EQ(lab->Object().ActiveSelf(), c.laboratory);
+        EXPECT_FALSE(experiment->locked);
+        if (!c.laboratory) continue;
         EXPECT_TRUE(lab->locked);
         EXPECT_EQ(lab->lockedText->GetText(), "250");
         ASSERT_TRUE(lab->dialogueBox);
