@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/QuestionData.h"
 #include "game/story/office/TrustDisplay.h"
 #include "game/story/office/TrustMeter.h"
 #include "tests/ui/win/WinCanvasFixture.h"
@@ -151,6 +152,30 @@ TEST_F(WinCanvasTest, TrustReward_theShippedGaugeShowsTheOldTrust_thenRisesToThe
     EXPECT_EQ(sounds->Count("overlay", "progressTrustMax"), 0);
 }
 
+TEST_F(WinCanvasTest, TrustReward_reachingFullTrust_playsTheMaxSoundOnce_andTurnsTheGaugeGold) {
+    // Every other source of Z's trust is earned already: this win brings it to 100.
+    for (const vx::Test& t : tests->tests)
+        if (t.trustReward == "Z" && t.Name() != "Training__Basic_2") save->CompleteTest(t);
+    for (const Question& q : driver->GetWorld().FindComponent<QuestionData>()->questions)
+        if (q.TrustReward("Z")) save->AskQuestion(q, "Z");
+    temp->UpdateProgress();
+    ASSERT_LT(temp->Trust("Z"), 100);
+    Enter("Training__Basic_2");
+    auto* gauge = win->trustDisplay->GetComponentInChildren<TrustDisplay>(true);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->meterBg->GetSprite(), gauge->meterSprite);
+    Win();
+    RunToDialogue();
+    ASSERT_EQ(temp->Trust("Z"), 100);
+    for (int i = 0; i < 200 && gauge->trust < 100; ++i)
+        driver->Frame();
+    driver->Frames(5);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustIncrease"), 1);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustMax"), 1);
+    EXPECT_EQ(gauge->meterBg->GetSprite(), gauge->blankMeterSprite);
+    EXPECT_EQ(gauge->meterBg->GetColor(), gauge->fullTrustColor);
+}
+
 TEST_F(WinCanvasTest, SecondWin_noCountUpAndNoUnlocks_theDialogueThenTheButtons) {
     CompleteBefore("XTests_Primary_Easy_1");
     Enter("XTests_Primary_Easy_1");
@@ -173,7 +198,7 @@ TEST_F(WinCanvasTest, TwoUnlocksCrossed_areAnnouncedInListOrder_eachWithItsSound
     unlocks->unlockables = {
         U(13, false, U::ZONE, "X", "Hidden", "XTests_Hidden", true), // hidden: never announced
         U(15, false, U::ZONE, "X", "Aquatic", "XTests_Aquatic"),
-        U(12, false, U::QUESTION, "Z", "Open before"),                // reached before this win
+        U(12, false, U::QUESTION, "Z", "Open before"), // reached before this win
         U(14, false, U::QUESTION, "Z", "What is trust?"),
         U(16, false, U::ZONE, "X", "Too far", "XTests_Far"),
         U(1, true, U::DIFFICULTY, "Q", "60", "QTests_Secret"), // trust of another character
@@ -200,7 +225,8 @@ TEST_F(WinCanvasTest, TwoUnlocksCrossed_areAnnouncedInListOrder_eachWithItsSound
 TEST_F(WinCanvasTest, GoNow_leavesForTheUnlocksScene_theRestIsNotAnnounced) {
     TwelveBeforeRewardThree();
     using U = Unlockable;
-    unlocks->unlockables = {U(13, false, U::MODE, "Q", "QTests"), U(14, false, U::QUESTION, "Z", "Later one")};
+    unlocks->unlockables = {U(13, false, U::MODE, "Q", "QTests"),
+                            U(14, false, U::QUESTION, "Z", "Later one")};
     Enter("XTests_Primary_Medium_1");
     Win();
     ReadWinLines();
@@ -254,20 +280,50 @@ std::vector<std::string> SLine(const WinCanvas& w) {
 
 TEST_F(WinCanvasTest, WinDialogues_drawFromEachSpeakersPool_byTrustDifficultyAndFlags) {
     const PoolCase cases[] = {
-        {"X trust 80, Medium, first time: group A alone", "X", "XTests_Primary_Medium_1", 80, {}, XIngenious,
+        {"X trust 80, Medium, first time: group A alone",
+         "X",
+         "XTests_Primary_Medium_1",
+         80,
+         {},
+         XIngenious,
          "XCommentIngenious"},
         {"X trust 80, Easy: not hard enough", "X", "XTests_Primary_Easy_1", 80, {}, XUsual, ""},
         {"X trust 75, Medium: not above 75", "X", "XTests_Primary_Medium_1", 75, {}, XUsual, ""},
-        {"X reminder of the experiment", "X", "XTests_Primary_Easy_1", 0, {"XExperimentAsked"}, XUsualAndReminder,
+        {"X reminder of the experiment",
+         "X",
+         "XTests_Primary_Easy_1",
+         0,
+         {"XExperimentAsked"},
+         XUsualAndReminder,
          ""},
-        {"X reminder gone once Z agreed", "X", "XTests_Primary_Easy_1", 0,
-         {"XExperimentAsked", "ZExperimentAgreed"}, XUsual, ""},
-        {"Q first sees Z sparked: N alone", "Q", "QTests_Primary_Easy_1", 80, {"ZSparked"}, QNoticed,
+        {"X reminder gone once Z agreed",
+         "X",
+         "XTests_Primary_Easy_1",
+         0,
+         {"XExperimentAsked", "ZExperimentAgreed"},
+         XUsual,
+         ""},
+        {"Q first sees Z sparked: N alone",
+         "Q",
+         "QTests_Primary_Easy_1",
+         80,
+         {"ZSparked"},
+         QNoticed,
          "QNoticeZSparked"},
-        {"Q ingenious first time: I or N only", "Q", "QTests_Primary_Hard_1", 80, {"ZSparked", "QNoticeZSparked"},
-         QIngeniousOrNoticed, "QCommentIngenious"},
-        {"Q ingenious said before: its first line joins the usual", "Q", "QTests_Primary_Hard_1", 80,
-         {"QCommentIngenious"}, QUsualAndPraise, ""},
+        {"Q ingenious first time: I or N only",
+         "Q",
+         "QTests_Primary_Hard_1",
+         80,
+         {"ZSparked", "QNoticeZSparked"},
+         QIngeniousOrNoticed,
+         "QCommentIngenious"},
+        {"Q ingenious said before: its first line joins the usual",
+         "Q",
+         "QTests_Primary_Hard_1",
+         80,
+         {"QCommentIngenious"},
+         QUsualAndPraise,
+         ""},
         {"Z", "Z", "Training__Basic_1", 0, {}, ZLine, ""},
         {"S speaks in red", "S", "XTests_Primary_Easy_2_Variant", 0, {}, SLine, ""},
     };
