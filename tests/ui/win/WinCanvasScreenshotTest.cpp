@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         const auto [w, h] = GetParam();
         width = w, height = h;
-        dir = std::filesystem::temp_directory_path() /
-              ("vornex-winshot-" + std::to_string(w) + "x" + std::to_string(h));
+        dir = std::filesystem::temp_directory_path() / ("vornex-winshot-" + std::to_string(w) + "x" +
+                                                        std::to_string(h));
         std::filesystem::remove_all(dir);
         engine = OpenHeadlessScreen(backend, width, height);
         ASSERT_NE(engine, nullptr);

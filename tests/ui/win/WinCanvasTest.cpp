@@ -198,7 +198,7 @@ TEST_F(WinCanvasTest, TwoUnlocksCrossed_areAnnouncedInListOrder_eachWithItsSound
     unlocks->unlockables = {
         U(13, false, U::ZONE, "X", "Hidden", "XTests_Hidden", true), // hidden: never announced
         U(15, false, U::ZONE, "X", "Aquatic", "XTests_Aquatic"),
-        U(12, false, U::QUESTION, "Z", "Open before"), // reached before this win
+        U(12, false, U::QUESTION, "Z", "Open before"),                // reached before this win
         U(14, false, U::QUESTION, "Z", "What is trust?"),
         U(16, false, U::ZONE, "X", "Too far", "XTests_Far"),
         U(1, true, U::DIFFICULTY, "Q", "60", "QTests_Secret"), // trust of another character
@@ -225,8 +225,7 @@ TEST_F(WinCanvasTest, TwoUnlocksCrossed_areAnnouncedInListOrder_eachWithItsSound
 TEST_F(WinCanvasTest, GoNow_leavesForTheUnlocksScene_theRestIsNotAnnounced) {
     TwelveBeforeRewardThree();
     using U = Unlockable;
-    unlocks->unlockables = {U(13, false, U::MODE, "Q", "QTests"),
-                            U(14, false, U::QUESTION, "Z", "Later one")};
+    unlocks->unlockables = {U(13, false, U::MODE, "Q", "QTests"), U(14, false, U::QUESTION, "Z", "Later one")};
     Enter("XTests_Primary_Medium_1");
     Win();
     ReadWinLines();
@@ -280,50 +279,20 @@ std::vector<std::string> SLine(const WinCanvas& w) {
 
 TEST_F(WinCanvasTest, WinDialogues_drawFromEachSpeakersPool_byTrustDifficultyAndFlags) {
     const PoolCase cases[] = {
-        {"X trust 80, Medium, first time: group A alone",
-         "X",
-         "XTests_Primary_Medium_1",
-         80,
-         {},
-         XIngenious,
+        {"X trust 80, Medium, first time: group A alone", "X", "XTests_Primary_Medium_1", 80, {}, XIngenious,
          "XCommentIngenious"},
         {"X trust 80, Easy: not hard enough", "X", "XTests_Primary_Easy_1", 80, {}, XUsual, ""},
         {"X trust 75, Medium: not above 75", "X", "XTests_Primary_Medium_1", 75, {}, XUsual, ""},
-        {"X reminder of the experiment",
-         "X",
-         "XTests_Primary_Easy_1",
-         0,
-         {"XExperimentAsked"},
-         XUsualAndReminder,
+        {"X reminder of the experiment", "X", "XTests_Primary_Easy_1", 0, {"XExperimentAsked"}, XUsualAndReminder,
          ""},
-        {"X reminder gone once Z agreed",
-         "X",
-         "XTests_Primary_Easy_1",
-         0,
-         {"XExperimentAsked", "ZExperimentAgreed"},
-         XUsual,
-         ""},
-        {"Q first sees Z sparked: N alone",
-         "Q",
-         "QTests_Primary_Easy_1",
-         80,
-         {"ZSparked"},
-         QNoticed,
+        {"X reminder gone once Z agreed", "X", "XTests_Primary_Easy_1", 0,
+         {"XExperimentAsked", "ZExperimentAgreed"}, XUsual, ""},
+        {"Q first sees Z sparked: N alone", "Q", "QTests_Primary_Easy_1", 80, {"ZSparked"}, QNoticed,
          "QNoticeZSparked"},
-        {"Q ingenious first time: I or N only",
-         "Q",
-         "QTests_Primary_Hard_1",
-         80,
-         {"ZSparked", "QNoticeZSparked"},
-         QIngeniousOrNoticed,
-         "QCommentIngenious"},
-        {"Q ingenious said before: its first line joins the usual",
-         "Q",
-         "QTests_Primary_Hard_1",
-         80,
-         {"QCommentIngenious"},
-         QUsualAndPraise,
-         ""},
+        {"Q ingenious first time: I or N only", "Q", "QTests_Primary_Hard_1", 80, {"ZSparked", "QNoticeZSparked"},
+         QIngeniousOrNoticed, "QCommentIngenious"},
+        {"Q ingenious said before: its first line joins the usual", "Q", "QTests_Primary_Hard_1", 80,
+         {"QCommentIngenious"}, QUsualAndPraise, ""},
         {"Z", "Z", "Training__Basic_1", 0, {}, ZLine, ""},
         {"S speaks in red", "S", "XTests_Primary_Easy_2_Variant", 0, {}, SLine, ""},
     };
