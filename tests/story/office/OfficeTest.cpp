@@ -13,6 +13,7 @@
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/office/QuestionMenu.h"
 #include "game/story/office/TrustCornerDisplay.h"
+#include "game/story/panels/AlertIcon.h"
 #include "tests/story/office/OfficeFixture.h"
 
 namespace vx::test {
@@ -284,6 +285,40 @@ TEST_F(OfficeTest, TheCornerBadges_showEachFaceAndTheTrustTruncated) {
         EXPECT_EQ(badge->GetComponent<Image>()->GetSprite(), face);
         EXPECT_EQ(badge->Object().GetComponentInChildren<Text>()->GetText(),
                   std::to_string(static_cast<int>(Temp().Trust(code))) + "%");
+    }
+}
+
+TEST_F(OfficeTest, InBothOrientations_theStaffAndWhatTheySayLieOnScreen_theMenuClearOfTheGauge) {
+    Save().AddFlag("QTests1stEnter");
+    Save().AddFlag("SUnlocked");
+    Visit();
+    ASSERT_TRUE(Tap("X") && Tap("Left"));
+    run.Frames(20);
+    auto corners = [](const SceneObject& o, Vec2(&c)[4]) {
+        o.GetComponent<RectTransform>()->ScreenCorners(c);
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "landscape" : "portrait");
+        const Input& input = run.GetEngine().GetInput();
+        const float w = static_cast<float>(input.ScreenWidth()), h = static_cast<float>(input.ScreenHeight());
+        std::vector<const SceneObject*> shown;
+        for (const char* name : {"Z", "X", "Q", "S"}) {
+            const OfficeCharacter& c = *Figure(name);
+            shown.insert(shown.end(), {&c.Object(), &c.bodyParts[0]->Object(), &c.alertIcon->Object()});
+        }
+        const OfficeCharacter& x = *Figure("X");
+        shown.insert(shown.end(), {&x.questionMenu->Object(), &x.trustDisplay->Object()});
+        for (const SceneObject* o : shown) {
+            Vec2 c[4];
+            corners(*o, c);
+            EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= w && c[2].y <= h) << o->PathName();
+        }
+        Vec2 menu[4], plate[4];
+        corners(x.questionMenu->Object(), menu);
+        corners(*x.trustDisplay->Object().FindPath("Plate"), plate);
+        EXPECT_LT(menu[2].y, plate[0].y) << "the menu stands below the gauge's label";
+        run.Rotate();
+        run.Frames(3);
     }
 }
 
