@@ -2,7 +2,8 @@
 // behind closed doors, on the shipped content and a fresh save: two
 // test-selection scenes ("zones": "XTests_Primary" and "XTests_Aquatic"), and
 // the mode selection with a mode scene ("modes": "ModeSelect", whose gear rolls
-// in, and "XTests", whose zone cards read the save):
+// in, and "XTests", whose zone cards read the save), and the mode selection
+// with the office ("office", the way the office button goes):
 //   Load             the load on the main thread: the scene file read, its objects
 //                    and templates built, their creation run;
 //   LoadFirstFrame   the same and the scene's first frame (the buttons' set-up
@@ -35,6 +36,7 @@ using namespace vx;
 using Scenes = std::array<const char*, 2>;
 constexpr Scenes ZONES = {"XTests_Primary", "XTests_Aquatic"};
 constexpr Scenes MODES = {"ModeSelect", "XTests"};
+constexpr Scenes OFFICE = {"ModeSelect", "Office"}; // the office button and the office's back button
 
 /// Alternates the two scenes; `frame` runs the frame after each load.
 template <class Frame> void Alternate(benchmark::State& state, Engine& engine, const Scenes& scenes, Frame frame) {
@@ -98,6 +100,7 @@ void Register(const std::string& pair, const Scenes& scenes) {
 int main(int argc, char** argv) {
     Register("zones", ZONES);
     Register("modes", MODES);
+    Register("office", OFFICE);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

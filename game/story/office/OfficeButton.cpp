@@ -54,7 +54,8 @@ void OfficeButton::Start() {
     if (AlertIcon* icon = alertIcon.Get()) icon->Object().SetActive(waiting);
 
     for (OfficeButtonFace* face : Object().GetComponentsInChildren<OfficeButtonFace>(true)) {
-        const bool unlocked = std::find(characters.begin(), characters.end(), face->character) != characters.end();
+        const bool unlocked =
+            std::find(characters.begin(), characters.end(), face->character) != characters.end();
         const bool gone = !face->hideFlag.empty() && save && save->CheckFlag(face->hideFlag);
         if (unlocked && !gone) continue;
         if (face->blackLocked) {
@@ -70,7 +71,8 @@ void OfficeButton::Start() {
 void OfficeButton::Clicked() {
     if (MenuSounds* sounds = FindMenuSounds(soundManager)) sounds->PlayMenuSound("menuSelect");
     SceneObject* o = transitionCanvas.Get();
-    if (SceneChanger* changer = o ? o->GetComponent<SceneChanger>() : nullptr) changer->SceneTransition(sceneName);
+    if (SceneChanger* changer = o ? o->GetComponent<SceneChanger>() : nullptr)
+        changer->SceneTransition(sceneName);
 }
 
 bool OfficeButton::AlertShown() const {

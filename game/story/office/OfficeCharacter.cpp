@@ -165,7 +165,8 @@ void OfficeCharacter::Clicked() {
         dialogueBox = made ? made->GetComponent<DialogueBox>() : nullptr;
         if (DialogueBox* box = dialogueBox.Get()) {
             box->SetupText(character, introMessage);
-            box->SetupButtons("Yes", [this] { ChooseQuestion(); }, "No", [this] { CloseDialogue(); });
+            box->SetupButtons(
+                "Yes", [this] { ChooseQuestion(); }, "No", [this] { CloseDialogue(); });
         }
     }
     if (!trustDisplay && trustDisplayObject && canvas) {
@@ -266,7 +267,8 @@ void OfficeCharacter::DoneAnswer() {
             if (SavingIndicator* saving = o->GetComponent<SavingIndicator>()) saving->ShowSaving();
     if (DialogueBox* box = answerBox.Get()) {
         box->SetupText(character, continueMessage);
-        box->SetupButtons("Yes", [this] { ChooseQuestion(); }, "No", [this] { CloseDialogue(); });
+        box->SetupButtons(
+            "Yes", [this] { ChooseQuestion(); }, "No", [this] { CloseDialogue(); });
         box->DelayAdvance();
     }
 }

@@ -42,9 +42,9 @@ class OfficeCharacter : public Component {
     VX_COMPONENT(OfficeCharacter, Component)
 public:
     // Scene values.
-    TemplateRef dialogueBoxObject;   // the greeting box and the answer box
-    TemplateRef questionMenuObject;  // QuestionMenu
-    TemplateRef trustDisplayObject;  // TrustDisplay
+    TemplateRef dialogueBoxObject;    // the greeting box and the answer box
+    TemplateRef questionMenuObject;   // QuestionMenu
+    TemplateRef trustDisplayObject;   // TrustDisplay
     Ref<SceneObject> questionsCanvas; // boxes and menu go below it, the gauge below its parent
     std::string character;
     std::vector<Ref<Button>> bodyParts; // share the figure's click, colour and visibility

@@ -29,7 +29,8 @@ void QuestionMenu::Describe(TypeBuilder<QuestionMenu>& t) {
         .Field("questionButtonObject", &QuestionMenu::questionButtonObject)
         .Field("instructionsText", &QuestionMenu::instructionsText)
         .Field("questionParent", &QuestionMenu::questionParent);
-    t.Method("CancelCategory", &QuestionMenu::CancelCategory).Method("UpdateAlerts", &QuestionMenu::UpdateAlerts);
+    t.Method("CancelCategory", &QuestionMenu::CancelCategory)
+        .Method("UpdateAlerts", &QuestionMenu::UpdateAlerts);
 }
 
 void QuestionMenu::Awake() {
@@ -78,7 +79,8 @@ void QuestionMenu::SetupQuestions(const std::string& questionCharacter,
         QuestionButton* entry = MakeEntry(c.entryName);
         if (!entry) break;
         if (found->second)
-            entry->SetupCallback(c.caption, c.category, character, [this](int chosen) { ChooseCategory(chosen); });
+            entry->SetupCallback(c.caption, c.category, character,
+                                 [this](int chosen) { ChooseCategory(chosen); });
         else
             entry->SetupLocked();
         categoryButtons.emplace_back(entry);
@@ -88,7 +90,8 @@ void QuestionMenu::SetupQuestions(const std::string& questionCharacter,
         cancelButton = cancel;
     }
     if (QuestionButton* back = MakeEntry("AnotherTopic")) {
-        back->SetupCallback("(Another topic)", [this] { CancelCategory(); }, "menuCancel");
+        back->SetupCallback(
+            "(Another topic)", [this] { CancelCategory(); }, "menuCancel");
         back->Object().SetActive(false);
         backButton = back;
     }

@@ -30,17 +30,17 @@ class UnlockData;
 class QuestionMenu : public FramedMenu {
     VX_COMPONENT(QuestionMenu, FramedMenu)
 public:
-    Ref<AdvancePanel> panel;              // with "BgAdvance", a tap backs out
-    TemplateRef questionButtonObject;     // every entry
-    Ref<SceneObject> instructionsText;    // part of the contents
-    Ref<SceneObject> questionParent;      // layout parent of the entries; part of the contents
+    Ref<AdvancePanel> panel;           // with "BgAdvance", a tap backs out
+    TemplateRef questionButtonObject;  // every entry
+    Ref<SceneObject> instructionsText; // part of the contents
+    Ref<SceneObject> questionParent;   // layout parent of the entries; part of the contents
     std::string character;
-    Ref<SceneObject> soundManager;        // tag "SoundManager"
-    Ref<UnlockData> unlockData;           // tag "GameData"
+    Ref<SceneObject> soundManager;                    // tag "SoundManager"
+    Ref<UnlockData> unlockData;                       // tag "GameData"
     std::vector<Ref<QuestionButton>> categoryButtons; // display order
     std::vector<Ref<QuestionButton>> questionButtons; // table order
-    Ref<QuestionButton> cancelButton;     // "Never mind"
-    Ref<QuestionButton> backButton;       // "(Another topic)"
+    Ref<QuestionButton> cancelButton;                 // "Never mind"
+    Ref<QuestionButton> backButton;                   // "(Another topic)"
 
     /// The category entries: their order and captions.
     struct CategoryEntry {

@@ -23,9 +23,12 @@ void TrustCornerDisplay::Describe(TypeBuilder<TrustCornerDisplay>& t) {
 void TrustCornerDisplay::Awake() {
     if (Image* image = GetComponent<Image>()) {
         std::shared_ptr<const Sprite> face;
-        if (character == Characters::Z) face = zFace;
-        else if (character == Characters::X) face = xFace;
-        else if (character == Characters::Q) face = qFace;
+        if (character == Characters::Z)
+            face = zFace;
+        else if (character == Characters::X)
+            face = xFace;
+        else if (character == Characters::Q)
+            face = qFace;
         if (face) image->SetSprite(std::move(face));
     }
     const TempData* temp = FindLasting<TempData>(Object().GetWorld(), Lasting::GAME_DATA);

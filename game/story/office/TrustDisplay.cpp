@@ -143,7 +143,8 @@ void TrustDisplay::Show(const Ref<Image>& needle, bool shown) {
 
 void TrustDisplay::PlayOverlay(const char* clip) {
     SceneObject* o = soundManager.Get();
-    if (LevelSounds* sounds = o ? o->GetComponent<LevelSounds>() : nullptr) sounds->PlayMenuSoundOverlay(clip);
+    if (LevelSounds* sounds = o ? o->GetComponent<LevelSounds>() : nullptr)
+        sounds->PlayMenuSoundOverlay(clip);
 }
 
 } // namespace vx

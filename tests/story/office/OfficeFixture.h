@@ -38,7 +38,9 @@ protected:
 
     SaveData& Save() { return *run.Save(); }
     TempData& Temp() { return *run.GetWorld().FindComponent<TempData>(); }
-    const Question& Q(int number) { return *run.GetWorld().FindComponent<QuestionData>()->GetQuestion(number); }
+    const Question& Q(int number) {
+        return *run.GetWorld().FindComponent<QuestionData>()->GetQuestion(number);
+    }
     TransitionCanvas& Overlay() { return *run.GetWorld().FindComponent<TransitionCanvas>(); }
 
     /// Completes `count` tests that reward `character`'s trust, as winning them would.
@@ -54,7 +56,8 @@ protected:
     void ReachSecurity(int level) {
         for (const vx::Test& t : run.GetWorld().FindComponent<TestData>()->tests) {
             if (Temp().SecurityLevel() >= level) return;
-            if (t.securityReward > 0 && !Save().CheckTestComplete(t)) Save().levels.emplace_back(t.Name(), true);
+            if (t.securityReward > 0 && !Save().CheckTestComplete(t))
+                Save().levels.emplace_back(t.Name(), true);
             Temp().UpdateProgress();
         }
     }

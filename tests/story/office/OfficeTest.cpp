@@ -12,6 +12,8 @@
 #include "game/services/SoundManager.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/office/QuestionMenu.h"
+#include "game/story/office/TrustCornerDisplay.h"
+#include "game/story/panels/AlertIcon.h"
 #include "tests/story/office/OfficeFixture.h"
 
 namespace vx::test {
@@ -36,6 +38,11 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     EXPECT_TRUE(x.AlertShown()) << "nothing asked yet";
     ASSERT_TRUE(Tap("X"));
     EXPECT_FALSE(OfficeTakesClicks()) << "no other figure while talking";
+    run.Frames(20);
+    Vec2 z[4];
+    Figure("Z")->GetComponent<RectTransform>()->ScreenCorners(z);
+    run.TapAt({(z[0].x + z[2].x) / 2, z[0].y + (z[2].y - z[0].y) * 0.85f}); // Z's head, above the box
+    EXPECT_FALSE(Figure("Z")->dialogueBox) << "Z takes no click while X talks";
     EXPECT_EQ(x.dialogueBox->dialogueText->GetText(), x.introMessage.text);
     ASSERT_TRUE(Tap("Left") && Tap("CategoryVornex") && Tap("Question1"));
     EXPECT_TRUE(MenuSoundIs(Sounds().menuContinue));
@@ -47,7 +54,8 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     EXPECT_EQ(gauge.targetTrust, earned);
     EXPECT_LT(gauge.trust, earned) << "the rise takes frames";
     ASSERT_GE(run.FramesUntil([&] { return gauge.trust == earned; }, 200), 0);
-    EXPECT_NE(gauge.trustText->GetText().find("<color=#003300>"), std::string::npos) << "the risen number is green";
+    EXPECT_NE(gauge.trustText->GetText().find("<color=#003300>"), std::string::npos)
+        << "the risen number is green";
     EXPECT_TRUE(gauge.trustOldPointer->Object().ActiveSelf()) << "the old value stays marked";
 
     EXPECT_EQ(ReadAnswer(x), static_cast<int>(Q(1).GetAnswer("X")->size()));
@@ -73,7 +81,8 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     EXPECT_FALSE(gauge.Object().ActiveSelf());
 }
 
-TEST_F(OfficeTest, ShortOfTrust_theFailedLinesPlay_theGaugeFlashesTheNeed_andTheEntryTurnsRedUntilTheTrustIsThere) {
+TEST_F(OfficeTest,
+       ShortOfTrust_theFailedLinesPlay_theGaugeFlashesTheNeed_andTheEntryTurnsRedUntilTheTrustIsThere) {
     Visit();
     OfficeCharacter& x = *Figure("X");
     ASSERT_EQ(Q(7).TrustReq("X"), 40);
@@ -119,7 +128,8 @@ TEST_F(OfficeTest, ShortOfTrust_theFailedLinesPlay_theGaugeFlashesTheNeed_andThe
     EXPECT_TRUE(x.AlertShown());
 }
 
-TEST_F(OfficeTest, AFlagThatHidesTheFigure_endsTheExchangeAfterTheAnswer_andARevealedFigureWaitsForTheNextVisit) {
+TEST_F(OfficeTest,
+       AFlagThatHidesTheFigure_endsTheExchangeAfterTheAnswer_andARevealedFigureWaitsForTheNextVisit) {
     Save().AddFlag("XExperimentAsked");
     Visit();
     SetTrust("Z", 100);
@@ -132,7 +142,8 @@ TEST_F(OfficeTest, AFlagThatHidesTheFigure_endsTheExchangeAfterTheAnswer_andARev
     ReadAnswer(*Figure("Z"));
     EXPECT_FALSE(Shown("Z"));
     EXPECT_FALSE(Figure("Z")->bodyParts[0]->Object().ActiveSelf()) << "the desk goes with the figure";
-    EXPECT_FALSE(Figure("Z")->answerBox->IsOpen() && Figure("Z")->answerBox->middleButton->Object().ActiveSelf());
+    EXPECT_FALSE(Figure("Z")->answerBox->IsOpen() &&
+                 Figure("Z")->answerBox->middleButton->Object().ActiveSelf());
     EXPECT_TRUE(OfficeTakesClicks()) << "the exchange is over";
     EXPECT_FALSE(Shown("ZSparked")) << "a figure a flag reveals waits for the next visit";
 
@@ -184,7 +195,8 @@ TEST_F(OfficeTest, WhoIsThere_followsTheFlagsAtLoad_lockedQIsASilhouette) {
         OfficeCharacter& q = *Figure("Q");
         EXPECT_EQ(q.Locked(), c.qSilhouette);
         EXPECT_EQ(q.button->Interactable(), !c.qSilhouette);
-        EXPECT_EQ(q.button->GetComponent<Image>()->GetColor() == OfficeCharacter::LOCKED_COLOUR, c.qSilhouette);
+        EXPECT_EQ(q.button->GetComponent<Image>()->GetColor() == OfficeCharacter::LOCKED_COLOUR,
+                  c.qSilhouette);
         EXPECT_EQ(q.bodyParts[0]->GetComponent<Image>()->GetColor() == OfficeCharacter::LOCKED_COLOUR,
                   c.qSilhouette);
         if (c.qSilhouette) {
@@ -211,8 +223,7 @@ TEST_F(OfficeTest, WhileTalking_theHighPassFilterFollowsTheFigure_andTheGaugeIts
         for (const std::string& f : c.flags)
             Save().AddFlag(f);
         Visit();
-        const HighPassFilter* filter =
-            Camera::Main(run.GetWorld())->Object().GetComponent<HighPassFilter>();
+        const HighPassFilter* filter = Camera::Main(run.GetWorld())->Object().GetComponent<HighPassFilter>();
         ASSERT_NE(filter, nullptr);
         EXPECT_FALSE(filter->Enabled());
         ASSERT_TRUE(Tap(c.figure));
@@ -254,6 +265,60 @@ TEST_F(OfficeTest, TheGauge_turnsToTheFullMeterAt100_andShowsChangedZOnABlackMet
         EXPECT_EQ(gauge.meterBg->GetColor(), c.meter);
         EXPECT_FLOAT_EQ(gauge.trustPointer->GetComponent<RectTransform>()->LocalRotation(), c.to * -1.8f);
         gauge.HidePointers();
+    }
+}
+
+TEST_F(OfficeTest, TheCornerBadges_showEachFaceAndTheTrustTruncated) {
+    CompleteTestsOf("X", 3);
+    const float x = Temp().Trust("X");
+    ASSERT_NE(x, static_cast<int>(x)) << "a trust with a fraction, to see it cut";
+    Visit();
+    for (const char* code : {"Z", "X", "Q"}) {
+        SCOPED_TRACE(code);
+        const TrustCornerDisplay* badge = nullptr;
+        for (const TrustCornerDisplay* b : run.GetWorld().FindComponents<TrustCornerDisplay>())
+            if (b->character == code) badge = b;
+        ASSERT_NE(badge, nullptr);
+        const auto& face = std::string(code) == "Z"   ? badge->zFace
+                           : std::string(code) == "X" ? badge->xFace
+                                                      : badge->qFace;
+        EXPECT_EQ(badge->GetComponent<Image>()->GetSprite(), face);
+        EXPECT_EQ(badge->Object().GetComponentInChildren<Text>()->GetText(),
+                  std::to_string(static_cast<int>(Temp().Trust(code))) + "%");
+    }
+}
+
+TEST_F(OfficeTest, InBothOrientations_theStaffAndWhatTheySayLieOnScreen_theMenuClearOfTheGauge) {
+    Save().AddFlag("QTests1stEnter");
+    Save().AddFlag("SUnlocked");
+    Visit();
+    ASSERT_TRUE(Tap("X") && Tap("Left"));
+    run.Frames(20);
+    auto corners = [](const SceneObject& o, Vec2(&c)[4]) {
+        o.GetComponent<RectTransform>()->ScreenCorners(c);
+    };
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "landscape" : "portrait");
+        const Input& input = run.GetEngine().GetInput();
+        const float w = static_cast<float>(input.ScreenWidth()), h = static_cast<float>(input.ScreenHeight());
+        std::vector<const SceneObject*> shown;
+        for (const char* name : {"Z", "X", "Q", "S"}) {
+            const OfficeCharacter& c = *Figure(name);
+            shown.insert(shown.end(), {&c.Object(), &c.bodyParts[0]->Object(), &c.alertIcon->Object()});
+        }
+        const OfficeCharacter& x = *Figure("X");
+        shown.insert(shown.end(), {&x.questionMenu->Object(), &x.trustDisplay->Object()});
+        for (const SceneObject* o : shown) {
+            Vec2 c[4];
+            corners(*o, c);
+            EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= w && c[2].y <= h) << o->PathName();
+        }
+        Vec2 menu[4], plate[4];
+        corners(x.questionMenu->Object(), menu);
+        corners(*x.trustDisplay->Object().FindPath("Plate"), plate);
+        EXPECT_LT(menu[2].y, plate[0].y) << "the menu stands below the gauge's label";
+        run.Rotate();
+        run.Frames(3);
     }
 }
 

@@ -55,7 +55,8 @@ TEST_F(QuestionMenuTest, Categories_onlyWhereTheCharacterAnswers_aFullyLockedOne
     EXPECT_TRUE(menu.categoryButtons.front()->Object().ActiveSelf());
 }
 
-TEST_F(QuestionMenuTest, AnEntry_alertsUntilAsked_andACategoryTurnsGreenOnlyWhenAllItsOpenQuestionsAreAnswered) {
+TEST_F(QuestionMenuTest,
+       AnEntry_alertsUntilAsked_andACategoryTurnsGreenOnlyWhenAllItsOpenQuestionsAreAnswered) {
     QuestionMenu& menu = OpenMenu();
     QuestionButton& vornex = *menu.categoryButtons.front();
     QuestionButton& first = *EntryFor(menu, Q(1));

@@ -76,7 +76,8 @@ TEST_F(AdvancePanelTest, ADialogueBoxBackground_pressesTheContinueButtonOnlyWith
         int yes = 0, done = 0;
         if (c.choice) {
             box->SetupText("Z", Dialogue{"Shall we?", Dialogue::DEFAULT});
-            box->SetupButtons("Yes", [&] { ++yes; }, "No", [] {});
+            box->SetupButtons(
+                "Yes", [&] { ++yes; }, "No", [] {});
             box->Object().SetActive(true);
             box->DelayAdvance();
         } else {
@@ -99,7 +100,8 @@ TEST_F(AdvancePanelTest, TheQuestionMenusBackground_backsOutWithTheOption) {
         QuestionMenu* menu = Make<QuestionMenu>("prefabs/story/QuestionMenu");
         ASSERT_NE(menu, nullptr);
         int cancelled = 0;
-        menu->SetupQuestions("Z", [](const Question&) {}, [&] { ++cancelled; });
+        menu->SetupQuestions(
+            "Z", [](const Question&) {}, [&] { ++cancelled; });
         menu->CancelCategory();
         run.Frames(5);
         TapBackground(*menu);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/QuestionData.h"
 #include "game/story/office/TrustDisplay.h"
 #include "game/story/office/TrustMeter.h"
 #include "tests/ui/win/WinCanvasFixture.h"
@@ -149,6 +150,30 @@ TEST_F(WinCanvasTest, TrustReward_theShippedGaugeShowsTheOldTrust_thenRisesToThe
               "Z's Trust: <b><color=#003300>" + std::to_string(static_cast<int>(after)) + "%</color></b>");
     EXPECT_FLOAT_EQ(gauge->trustPointer->GetComponent<RectTransform>()->LocalRotation(), after * -1.8f);
     EXPECT_EQ(sounds->Count("overlay", "progressTrustMax"), 0);
+}
+
+TEST_F(WinCanvasTest, TrustReward_reachingFullTrust_playsTheMaxSoundOnce_andTurnsTheGaugeGold) {
+    // Every other source of Z's trust is earned already: this win brings it to 100.
+    for (const vx::Test& t : tests->tests)
+        if (t.trustReward == "Z" && t.Name() != "Training__Basic_2") save->CompleteTest(t);
+    for (const Question& q : driver->GetWorld().FindComponent<QuestionData>()->questions)
+        if (q.TrustReward("Z")) save->AskQuestion(q, "Z");
+    temp->UpdateProgress();
+    ASSERT_LT(temp->Trust("Z"), 100);
+    Enter("Training__Basic_2");
+    auto* gauge = win->trustDisplay->GetComponentInChildren<TrustDisplay>(true);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->meterBg->GetSprite(), gauge->meterSprite);
+    Win();
+    RunToDialogue();
+    ASSERT_EQ(temp->Trust("Z"), 100);
+    for (int i = 0; i < 200 && gauge->trust < 100; ++i)
+        driver->Frame();
+    driver->Frames(5);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustIncrease"), 1);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustMax"), 1);
+    EXPECT_EQ(gauge->meterBg->GetSprite(), gauge->blankMeterSprite);
+    EXPECT_EQ(gauge->meterBg->GetColor(), gauge->fullTrustColor);
 }
 
 TEST_F(WinCanvasTest, SecondWin_noCountUpAndNoUnlocks_theDialogueThenTheButtons) {
