@@ -1,6 +1,9 @@
-// A change between two test-selection scenes ("XTests_Primary" and
-// "XTests_Aquatic", in turn), as the transition overlay makes it behind closed
-// doors, on the shipped content and a fresh save:
+// A change between two menu scenes, in turn, as the transition overlay makes it
+// behind closed doors, on the shipped content and a fresh save: two
+// test-selection scenes ("zones": "XTests_Primary" and "XTests_Aquatic"), and
+// the mode selection with a mode scene ("modes": "ModeSelect", whose gear rolls
+// in, and "XTests", whose zone cards read the save), and the mode selection
+// with the office ("office", the way the office button goes):
 //   Load             the load on the main thread: the scene file read, its objects
 //                    and templates built, their creation run;
 //   LoadFirstFrame   the same and the scene's first frame (the buttons' set-up
@@ -11,7 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/SceneManager.h"
@@ -27,40 +33,43 @@ namespace {
 
 using namespace vx;
 
-constexpr const char* SCENES[] = {"XTests_Primary", "XTests_Aquatic"};
+using Scenes = std::array<const char*, 2>;
+constexpr Scenes ZONES = {"XTests_Primary", "XTests_Aquatic"};
+constexpr Scenes MODES = {"ModeSelect", "XTests"};
+constexpr Scenes OFFICE = {"ModeSelect", "Office"}; // the office button and the office's back button
 
-/// Alternates the two scenes; `frame` runs the frame after each load (none: nullptr).
-template <class Frame> void Alternate(benchmark::State& state, Engine& engine, Frame frame) {
-    if (!LevelSceneSource::StartScene(engine, SCENES[0])) return state.SkipWithError("the scene did not load");
+/// Alternates the two scenes; `frame` runs the frame after each load.
+template <class Frame> void Alternate(benchmark::State& state, Engine& engine, const Scenes& scenes, Frame frame) {
+    if (!LevelSceneSource::StartScene(engine, scenes[0])) return state.SkipWithError("the scene did not load");
     frame();
     int next = 1;
     for (auto _ : state) {
-        if (!engine.Scenes().LoadScene(SCENES[next])) return state.SkipWithError("the scene did not load");
+        if (!engine.Scenes().LoadScene(scenes[next])) return state.SkipWithError("the scene did not load");
         frame();
         next = 1 - next;
     }
     state.counters["components"] = static_cast<double>(engine.GetWorld().ComponentCount());
 }
 
-void Undrawn(benchmark::State& state, bool firstFrame) {
+void Undrawn(benchmark::State& state, const Scenes& scenes, bool firstFrame) {
     HeadlessDriver::Options o;
     o.contentRoot = FindContentRoot(nullptr);
     o.width = 1920, o.height = 1080;
     HeadlessDriver driver(o);
     InstallUi(driver.GetEngine());
-    Alternate(state, driver.GetEngine(), [&] {
+    Alternate(state, driver.GetEngine(), scenes, [&] {
         if (firstFrame) driver.Frame();
     });
 }
 
-void BM_MenuSceneChange_Load(benchmark::State& state) {
-    Undrawn(state, false);
+void BM_MenuSceneChange_Load(benchmark::State& state, Scenes scenes) {
+    Undrawn(state, scenes, false);
 }
-void BM_MenuSceneChange_LoadFirstFrame(benchmark::State& state) {
-    Undrawn(state, true);
+void BM_MenuSceneChange_LoadFirstFrame(benchmark::State& state, Scenes scenes) {
+    Undrawn(state, scenes, true);
 }
 
-void BM_MenuSceneChange_LoadFirstDrawn(benchmark::State& state) {
+void BM_MenuSceneChange_LoadFirstDrawn(benchmark::State& state, Scenes scenes) {
     EngineConfig config;
     config.contentRoot = FindContentRoot(nullptr);
     config.screenWidth = 1920, config.screenHeight = 1080;
@@ -71,19 +80,30 @@ void BM_MenuSceneChange_LoadFirstDrawn(benchmark::State& state) {
     if (!backend.Open(engine, screen)) return state.SkipWithError("no headless screen");
     InstallSdlText(engine);
     InstallUi(engine);
-    Alternate(state, engine, [&] { engine.Frame(0.02); });
+    Alternate(state, engine, scenes, [&] { engine.Frame(0.02); });
 }
 
-BENCHMARK(BM_MenuSceneChange_Load)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MenuSceneChange_LoadFirstFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_MenuSceneChange_LoadFirstDrawn)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void Register(const std::string& pair, const Scenes& scenes) {
+    const std::pair<const char*, void (*)(benchmark::State&, Scenes)> kinds[] = {
+        {"Load", BM_MenuSceneChange_Load},
+        {"LoadFirstFrame", BM_MenuSceneChange_LoadFirstFrame},
+        {"LoadFirstDrawn", BM_MenuSceneChange_LoadFirstDrawn}};
+    for (const auto& [kind, run] : kinds)
+        benchmark::RegisterBenchmark(("BM_MenuSceneChange_" + std::string(kind) + "/" + pair).c_str(), run, scenes)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Register("zones", ZONES);
+    Register("modes", MODES);
+    Register("office", OFFICE);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,17 +2,7 @@
 # training with some of the zone passed: a press on a test's key plays that
 # test, and the event lines show the way from the zone into the test.
 # Run with -DGAME=<vornex> -DSAVE_TOOL=<vornex-save> -DWORK=<dir>.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/data")
-set(SAVE [=[{ "levels": [ {"name": "Training__Basic_5", "complete": true},
-  {"name": "XTests_Primary_Easy_1", "complete": true} ],
-  "answers": [], "options": [], "flags": ["BasicTrainingDone"] }]=])
-file(WRITE "${WORK}/save.json" "${SAVE}")
-execute_process(COMMAND "${SAVE_TOOL}" write "${WORK}/data/saveData.dat" INPUT_FILE "${WORK}/save.json"
-                RESULT_VARIABLE status ERROR_VARIABLE said)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the save was not written (${status}): ${said}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PressSave.cmake)
 execute_process(COMMAND "${GAME}" --headless --scene XTests_Primary --frames 200 --seed 1
                         --press XTests_Primary_Easy_2@20 --data-dir "${WORK}/data"
                 RESULT_VARIABLE status OUTPUT_VARIABLE events ERROR_VARIABLE said)

@@ -29,7 +29,7 @@ TEST(MenuKeys, escapeGoesBack_unlessAPanelIsOpen_whichItClosesOrLeavesToItsButto
     SelectionRun s;
     s.run.AddScene("XTests", R"({ "kind": "scene", "version": 1, "objects": [] })");
     LevelSceneSource::InstallFile(s.run.GetEngine(), "XTests_Primary_Easy_3", "/nonexistent/level.json");
-    ASSERT_TRUE(s.Open("XTests_Primary"));
+    ASSERT_TRUE(s.Open("XTests_Primary", {{}, {}, {"HoverTraining"}})); // Z's hover prompt asked before
     OptionsCanvas* options = s.run.GetWorld().FindComponent<OptionsCanvas>();
 
     ASSERT_TRUE(s.run.Press("OptionsButton"));

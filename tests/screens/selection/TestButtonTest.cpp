@@ -99,7 +99,7 @@ TEST(TestButton, showsNewForATestNeverEntered_andNothingForOneEnteredButNotWon) 
 TEST(TestButton, aTestWhoseLevelIsNotBuilt_isNotLoaded_andStaffSaySo) {
     SelectionRun s;
     LevelSceneSource::InstallFile(s.run.GetEngine(), "XTests_Primary_Easy_3", "/nonexistent/level.json");
-    ASSERT_TRUE(s.Open("XTests_Primary"));
+    ASSERT_TRUE(s.Open("XTests_Primary", {{}, {}, {"HoverTraining"}})); // Z's hover prompt asked before
     TestButton* button = s.Button("XTests_Primary_Easy_3");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->available);
