@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Keyboard.h"
+#include "engine/ui/Text.h"
 #include "game/level/file/LevelSceneSource.h"
+#include "game/screens/title/PlayButton.h"
+#include "game/screens/title/TitleMenu.h"
 #include "game/services/OptionsCanvas.h"
 #include "game/story/dialogue/DialogueBox.h"
+#include "tests/screens/selection/ModeScreens.h"
 #include "tests/screens/selection/SelectionRun.h"
 
 namespace vx::test {
@@ -53,6 +57,37 @@ TEST(MenuKeys, escapeGoesBack_unlessAPanelIsOpen_whichItClosesOrLeavesToItsButto
 
     Key(s.run, Key::ESCAPE);
     EXPECT_TRUE(s.Settled("XTests")) << s.run.Scene();
+}
+
+TEST(MenuKeys, onTheTitle_enterAndSpaceAnswerTheIntroduction_escapeLeavesItOpen) {
+    ScreenRun run;
+    ASSERT_TRUE(EnterWith(run, LevelSceneSource::TITLE_SCENE, nullptr));
+    ASSERT_GE(run.FramesUntil(
+                  [&] {
+                      const auto* menu = run.GetWorld().FindComponent<TitleMenu>();
+                      return menu && menu->IsOpen() && run.Control("PlayButton");
+                  },
+                  400),
+              0);
+    run.Frames(2);
+    ASSERT_TRUE(run.Press("PlayButton"));
+    const Ref<DialogueBox> box = run.GetWorld().FindComponent<PlayButton>()->dialogueBox;
+    const auto lineShown = [&] { return Open(box) && box->middleButton->IsInteractable(); };
+    ASSERT_GE(run.FramesUntil(lineShown, 200), 0);
+    const std::string first = box->dialogueText->GetText();
+
+    Key(run, Key::ESCAPE);
+    run.Frames(20);
+    EXPECT_TRUE(Open(box)) << "the title has no back button: Escape changes nothing";
+    EXPECT_EQ(box->dialogueText->GetText(), first);
+
+    for (const vx::Key key : {Key::ENTER, Key::SPACE}) {
+        const std::string before = box->dialogueText->GetText();
+        Key(run, key);
+        ASSERT_GE(run.FramesUntil(lineShown, 200), 0);
+        EXPECT_NE(box->dialogueText->GetText(), before) << "the key shows the next line";
+    }
+    EXPECT_EQ(run.Scene(), LevelSceneSource::TITLE_SCENE);
 }
 
 } // namespace
