@@ -90,5 +90,32 @@ TEST(MenuKeys, onTheTitle_enterAndSpaceAnswerTheIntroduction_escapeLeavesItOpen)
     EXPECT_EQ(run.Scene(), LevelSceneSource::TITLE_SCENE);
 }
 
+TEST(MenuKeys, onTheTitle_escapeKeepsTheProgress_closingTheEraseConfirmation) {
+    ScreenRun run;
+    ASSERT_TRUE(EnterWith(run, LevelSceneSource::TITLE_SCENE,
+                          [](SaveData& save) { save.InitLevel("Training__Basic_1"); }));
+    ASSERT_GE(run.FramesUntil(
+                  [&] {
+                      const auto* menu = run.GetWorld().FindComponent<TitleMenu>();
+                      return menu && menu->IsOpen() && run.Control("EraseButton");
+                  },
+                  400),
+              0);
+    run.Frames(2);
+    Key(run, Key::ESCAPE); // nothing to go back to
+    EXPECT_EQ(run.Scene(), LevelSceneSource::TITLE_SCENE);
+
+    ASSERT_TRUE(run.Press("EraseButton"));
+    ASSERT_NE(run.Control("ErasePanel"), nullptr);
+    for (const vx::Key key : {Key::ENTER, Key::SPACE}) {
+        Key(run, key);
+        EXPECT_NE(run.Control("ErasePanel"), nullptr) << "no key confirms an erase";
+    }
+    Key(run, Key::ESCAPE);
+    EXPECT_EQ(run.Control("ErasePanel"), nullptr);
+    EXPECT_EQ(run.Save()->levels.size(), 1u);
+    EXPECT_FLOAT_EQ(run.GetEngine().GetTime().TimeScale(), 1);
+}
+
 } // namespace
 } // namespace vx::test
