@@ -29,6 +29,19 @@ bool DialogueOpen(ScreenRun& run) {
     return false;
 }
 
+/// The title entered with the save prepared, its menu open and resting.
+bool TitleMenuShown(ScreenRun& run, const std::function<void(SaveData&)>& prepare) {
+    if (!EnterWith(run, LevelSceneSource::TITLE_SCENE, prepare)) return false;
+    const int waited = run.FramesUntil(
+        [&] {
+            const auto* menu = run.GetWorld().FindComponent<TitleMenu>();
+            return menu && menu->IsOpen() && run.Control("PlayButton");
+        },
+        400);
+    run.Frames(2);
+    return waited >= 0;
+}
+
 TEST(MenuKeys, escapeGoesBack_unlessAPanelIsOpen_whichItClosesOrLeavesToItsButtons) {
     SelectionRun s;
     s.run.AddScene("XTests", R"({ "kind": "scene", "version": 1, "objects": [] })");
@@ -61,15 +74,7 @@ TEST(MenuKeys, escapeGoesBack_unlessAPanelIsOpen_whichItClosesOrLeavesToItsButto
 
 TEST(MenuKeys, onTheTitle_enterAndSpaceAnswerTheIntroduction_escapeLeavesItOpen) {
     ScreenRun run;
-    ASSERT_TRUE(EnterWith(run, LevelSceneSource::TITLE_SCENE, nullptr));
-    ASSERT_GE(run.FramesUntil(
-                  [&] {
-                      const auto* menu = run.GetWorld().FindComponent<TitleMenu>();
-                      return menu && menu->IsOpen() && run.Control("PlayButton");
-                  },
-                  400),
-              0);
-    run.Frames(2);
+    ASSERT_TRUE(TitleMenuShown(run, nullptr));
     ASSERT_TRUE(run.Press("PlayButton"));
     const Ref<DialogueBox> box = run.GetWorld().FindComponent<PlayButton>()->dialogueBox;
     const auto lineShown = [&] { return Open(box) && box->middleButton->IsInteractable(); };
@@ -78,7 +83,7 @@ TEST(MenuKeys, onTheTitle_enterAndSpaceAnswerTheIntroduction_escapeLeavesItOpen)
 
     Key(run, Key::ESCAPE);
     run.Frames(20);
-    EXPECT_TRUE(Open(box)) << "the title has no back button: Escape changes nothing";
+    EXPECT_TRUE(Open(box)) << "nothing to go back to: Escape changes nothing";
     EXPECT_EQ(box->dialogueText->GetText(), first);
 
     for (const vx::Key key : {Key::ENTER, Key::SPACE}) {
@@ -92,16 +97,7 @@ TEST(MenuKeys, onTheTitle_enterAndSpaceAnswerTheIntroduction_escapeLeavesItOpen)
 
 TEST(MenuKeys, onTheTitle_escapeKeepsTheProgress_closingTheEraseConfirmation) {
     ScreenRun run;
-    ASSERT_TRUE(EnterWith(run, LevelSceneSource::TITLE_SCENE,
-                          [](SaveData& save) { save.InitLevel("Training__Basic_1"); }));
-    ASSERT_GE(run.FramesUntil(
-                  [&] {
-                      const auto* menu = run.GetWorld().FindComponent<TitleMenu>();
-                      return menu && menu->IsOpen() && run.Control("EraseButton");
-                  },
-                  400),
-              0);
-    run.Frames(2);
+    ASSERT_TRUE(TitleMenuShown(run, [](SaveData& save) { save.InitLevel("Training__Basic_1"); }));
     Key(run, Key::ESCAPE); // nothing to go back to
     EXPECT_EQ(run.Scene(), LevelSceneSource::TITLE_SCENE);
 
