@@ -113,5 +113,39 @@ TEST(MenuKeys, onTheTitle_escapeKeepsTheProgress_closingTheEraseConfirmation) {
     EXPECT_FLOAT_EQ(run.GetEngine().GetTime().TimeScale(), 1);
 }
 
+// Every cutscene that talks can be read through on a keyboard: the first line
+// shown gives way to the next (or closes) on Enter, as a tap on its button does.
+TEST(MenuKeys, inEveryCutscene_enterAnswersTheFirstLine) {
+    const struct {
+        const char* scene;
+        const char* flag; // what lets the cutscene play, or nullptr
+    } cases[] = {
+        {"SInfuseCutscene", "SExperimentReady"},
+        {"ZSparkCutscene", "ZExperimentAgreed"},
+        {"ZLabCutscene", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ScreenRun run;
+        ASSERT_TRUE(EnterWith(run, c.scene, [&](SaveData& save) {
+            if (c.flag) save.AddFlag(c.flag);
+        }));
+        DialogueBox* shown = nullptr;
+        const auto lineShown = [&] {
+            for (DialogueBox* box : run.GetWorld().FindComponents<DialogueBox>())
+                if (box->IsOpen() && box->middleButton && box->middleButton->IsInteractable()) {
+                    shown = box;
+                    return true;
+                }
+            return false;
+        };
+        ASSERT_GE(run.FramesUntil(lineShown, 60 * 40), 0) << "no line to answer";
+        const std::string first = shown->dialogueText->GetText();
+        Key(run, Key::ENTER);
+        run.Frames(30);
+        EXPECT_TRUE(!shown->IsOpen() || shown->dialogueText->GetText() != first) << "Enter left \"" << first << "\"";
+    }
+}
+
 } // namespace
 } // namespace vx::test
