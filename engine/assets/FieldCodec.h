@@ -94,6 +94,25 @@ template <class T> struct FieldCodec<std::vector<T>> {
     }
 };
 
+/// Booleans are packed in std::vector<bool>, so its elements are read through a plain bool.
+template <> struct FieldCodec<std::vector<bool>> {
+    static void Read(const Json& j, std::vector<bool>& v, const FieldReader& r) {
+        if (!j.is_array()) return r.Error("expected an array, found " + DescribeJson(j));
+        v.assign(j.size(), false);
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            bool e = false;
+            FieldCodec<bool>::Read(j[i], e, r.Sub("[" + std::to_string(i) + "]"));
+            v[i] = e;
+        }
+    }
+    static Json Write(const std::vector<bool>& v, const FieldWriter&) {
+        Json out = Json::array();
+        for (bool e : v)
+            out.push_back(e);
+        return out;
+    }
+};
+
 /// References to an object, or to the first component of type T on an object.
 template <class T> struct FieldCodec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& v, const FieldReader& r) {

@@ -142,6 +142,10 @@ void SoundManager::SetMusicVolume(float volume) {
     if (AudioSource* music = musicPlayer.Get()) music->SetVolume(volume);
 }
 
+void SoundManager::SetMenuPlayerVolume(float volume) {
+    if (AudioSource* menu = menuSoundPlayer.Get()) menu->SetVolume(volume);
+}
+
 void SoundManager::LoadVolumes() {
     const SaveData* data = saveData.Get();
     if (!data) return;

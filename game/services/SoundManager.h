@@ -17,13 +17,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/level/interfaces/LevelSounds.h"
+#include "game/story/cutscenes/CutsceneSounds.h"
 #include "game/story/panels/MenuSounds.h"
 
 namespace vx {
 
 class SaveData;
 
-class SoundManager : public Component, public LevelSounds, public MenuSounds {
+class SoundManager : public Component, public LevelSounds, public MenuSounds, public CutsceneSounds {
     VX_COMPONENT(SoundManager, Component)
 public:
     /// The class flag "created": set by the first sound manager of the run.
@@ -75,10 +76,12 @@ public:
     float SoundVolume() const override;
     /// The menu sound player, the sound player and the listener, all at once.
     void SetSoundVolume(float volume) override;
-    float MusicVolume() const;
-    void SetMusicVolume(float volume);
+    float MusicVolume() const override;
+    void SetMusicVolume(float volume) override;
     /// Both volumes from the stored options.
-    void LoadVolumes();
+    void LoadVolumes() override;
+    /// The menu sound player alone.
+    void SetMenuPlayerVolume(float volume) override;
     /// The sound player and the listener only (the speed-up control).
     void SetLevelVolume(float volume);
     void SetAudioPaused(bool paused) override;
@@ -100,7 +103,7 @@ public:
     /// Replaces whatever interface sound plays.
     void PlayMenuSound(AudioClipRef clip, bool loop = false);
     void PlayMenuSound(std::string_view clip) override;
-    void PlayMenuSound(std::string_view clip, bool loop);
+    void PlayMenuSound(std::string_view clip, bool loop) override;
     /// A one-shot on the menu sound player, over the current interface sound.
     void PlayMenuSoundOverlay(AudioClipRef clip);
     void PlayMenuSoundOverlay(std::string_view clip) override;

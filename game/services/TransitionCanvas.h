@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/level/interfaces/SceneChanger.h"
+#include "game/story/office/SavingIndicator.h"
 
 namespace vx {
 
@@ -25,7 +26,7 @@ class SoundManager;
 class Text;
 class TransitionDoors;
 
-class TransitionCanvas : public Component, public SceneChanger {
+class TransitionCanvas : public Component, public SceneChanger, public SavingIndicator {
     VX_COMPONENT(TransitionCanvas, Component)
 public:
     static constexpr float SAVE_SECONDS = 0.75f;
@@ -63,6 +64,7 @@ public:
     /// Shows "Saving" for `displayTime` seconds of real time; writes nothing.
     void Save(float displayTime);
     void Save() { Save(SAVE_SECONDS); }
+    void ShowSaving() override { Save(); }
     /// The colour of the first of sparkFlags that is set; none set: unchanged.
     void UpdateSparkColor();
 

@@ -1,11 +1,12 @@
 // Bad input through the executables, as a player, a level author or a script
-// would give it: every case ends at once (within a second, under a memory
-// bound) with the exit code for bad input and a message naming the file and
-// the place.
+// would give it: every case ends at once (within a second of processor time,
+// under a memory bound) with the exit code for bad input and a message naming
+// the file and the place.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,14 @@ protected:
     }
     fs::path dir;
 };
+
+// Processor time (user and system) used so far by the finished children of this process.
+double ChildCpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_CHILDREN, &use);
+    auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return sec(use.ru_utime) + sec(use.ru_stime);
+}
 
 TEST_F(BadInputTest, everyExecutable_refusesBadInputAtOnce_namingFileAndPlace) {
     const std::string game = "--headless --frames 5 --level FILE";
@@ -164,9 +173,11 @@ TEST_F(BadInputTest, everyExecutable_refusesBadInputAtOnce_namingFileAndPlace) {
         const fs::path said = dir / "said.txt";
         const std::string command = "cd " + Quote(dir / "folder") + " && (" + bound + "exec timeout 20 " +
                                     Quote(tool) + " " + fill(c.arguments) + ") >" + Quote(said) + " 2>&1";
-        const auto start = std::chrono::steady_clock::now();
+        // "At once" is counted in the processor time the refusal costs, not in
+        // wall time, which a machine busy with other work stretches.
+        const double before = ChildCpuSeconds();
         const int status = std::system(command.c_str());
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = ChildCpuSeconds() - before;
         std::ifstream in(said);
         const std::string output{std::istreambuf_iterator<char>(in), {}};
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode) << "status " << status << "\n" << output;

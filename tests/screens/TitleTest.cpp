@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/level/controller/Level.h"
 #include "game/progress/TempData.h"
+#include "game/screens/title/PlayButton.h"
 #include "game/screens/title/ResetSaveButton.h"
+#include "game/story/dialogue/DialogueBox.h"
 #include "game/screens/title/Title.h"
 #include "game/screens/title/TitleMenu.h"
 #include "game/services/OptionsCanvas.h"
@@ -159,10 +161,23 @@ TEST(ResetSaveButton, cancelResumesTheMusicWhereItPaused_thenEraseReloadsWithAnE
     EXPECT_FALSE(run.Control("EraseButton")->GetComponent<Button>()->Interactable()); // nothing left to erase
 }
 
-TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheTitle) {
+TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheModeSelection) {
     ScreenRun run;
     StartTitle(run);
     ASSERT_TRUE(run.Press("PlayButton"));
+    // Through the introduction, a line per press of the box's button.
+    auto* play = run.GetWorld().FindComponent<PlayButton>();
+    ASSERT_NE(play, nullptr);
+    const Ref<DialogueBox> box = play->dialogueBox;
+    ASSERT_TRUE(box);
+    for (int line = 0; line < 20 && box && box->IsOpen(); ++line) {
+        if (run.FramesUntil([&] { return !box || !box->IsOpen() || box->middleButton->IsInteractable(); }, 200) < 0)
+            FAIL() << "the box's button stays locked";
+        if (!box || !box->IsOpen()) break;
+        Vec2 at;
+        ASSERT_TRUE(SimFingers::ScreenCentre(box->middleButton->Object(), at));
+        run.TapAt(at);
+    }
     ASSERT_GE(run.FramesUntil(
                   [&] { return run.Scene() == "Training__Basic_1" && run.GetWorld().FindComponent<Level>(); },
                   1000),
@@ -170,10 +185,10 @@ TEST(TitleMenu, playStartsTheFirstTrainingTest_whichReturnsToTheTitle) {
     Level* level = run.GetWorld().FindComponent<Level>();
     ASSERT_TRUE(level->test.has_value());
     EXPECT_EQ(level->test->Name(), "Training__Basic_1");
-    EXPECT_EQ(run.GetWorld().FindComponent<TempData>()->parentScene, LevelSceneSource::TITLE_SCENE);
+    EXPECT_EQ(run.GetWorld().FindComponent<TempData>()->parentScene, "ModeSelect");
     run.Frames(60);
     level->TestExit();
-    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == LevelSceneSource::TITLE_SCENE; }, 1000), 0);
+    ASSERT_GE(run.FramesUntil([&] { return run.Scene() == "ModeSelect"; }, 1000), 0);
 }
 
 TEST(TitleMenu, optionsOpensTheLastingOptionsPanel) {

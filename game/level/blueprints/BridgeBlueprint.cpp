@@ -52,7 +52,9 @@ void BridgeBlueprint::DoBridge() {
         bridgeObject->Instantiate(GetEngine(), &grid->Object(), Object().transform.Position());
     if (Generator* generator = level ? level->generator.Get() : nullptr)
         generator->ReduceActiveBlueprints(this);
-    if (level) level->CheckFailReset();
+    // A deployed bridge hands its spark back, as a blueprint leaving the level does.
+    const bool failed = level && level->CheckFailReset();
+    if (!failed && level && level->monoSpark) ReturnSpark();
     GetEngine().GetWorld().Remove(&Object());
 }
 

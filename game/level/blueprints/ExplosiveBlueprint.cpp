@@ -86,7 +86,9 @@ bool ExplosiveBlueprint::ExplodeBreak(const std::string& direction) {
 
 void ExplosiveBlueprint::DoExplodeFade() {
     if (Object().PendingRemoval()) return;
-    if (level) level->CheckFailReset();
+    // A deployed explosive hands its spark back, as a blueprint leaving the level does.
+    const bool failed = level && level->CheckFailReset();
+    if (!failed && level && level->monoSpark) ReturnSpark();
     GetEngine().GetWorld().Remove(&Object());
 }
 

@@ -100,6 +100,19 @@ void LevelSceneSource::InstallFile(Engine& engine, const std::string& sceneName,
     Install(engine).files_[sceneName] = std::move(path);
 }
 
+bool LevelSceneSource::SceneAvailable(Engine& engine, const std::string& name) {
+    if (name.empty()) return false;
+    if (const LevelSceneSource* source = engine.Get<LevelSceneSource>())
+        if (auto installed = source->files_.find(name); installed != source->files_.end())
+            return std::filesystem::is_regular_file(installed->second);
+    AssetLibrary& assets = engine.Assets();
+    if (auto sceneFile = assets.Resolve("scenes/" + name + ".json"); sceneFile && std::filesystem::exists(*sceneFile))
+        return true;
+    if (!IsLevelName(name)) return false;
+    auto levelFile = assets.Resolve("levels/" + name + ".json");
+    return levelFile && std::filesystem::is_regular_file(*levelFile);
+}
+
 std::optional<Json> LevelSceneSource::Find(Engine& engine, const std::string& name, std::string& file,
                                            std::string& error) const {
     AssetLibrary& assets = engine.Assets();

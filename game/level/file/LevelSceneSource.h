@@ -45,6 +45,10 @@ public:
                            std::string asTest = "");
     /// Whether a scene name may name a level file.
     static bool IsLevelName(const std::string& name);
+    /// Whether a scene of that name is there to load, found without reading it: a level file
+    /// made to stand for it, a scene file, or a level file in content/levels/. A test whose
+    /// level is not written yet has none.
+    static bool SceneAvailable(Engine& engine, const std::string& name);
 
 private:
     static std::optional<Json> Compose(AssetLibrary& assets, const Json& doc, const std::string& shown,

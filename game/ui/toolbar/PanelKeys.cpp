@@ -33,11 +33,29 @@ void PanelKeys::Awake() {
     level = Object().GetComponentInParent<Level>(true);
 }
 
-SceneObject* PanelKeys::EscapeTarget() const {
-    // The options panel first: it opens over the menu.
-    if (SceneObject* o = GetEngine().GetWorld().FindWithTag("OptionsCanvas"))
+SceneObject* PanelKeys::OptionsCancel(const World& world) {
+    if (SceneObject* o = world.FindWithTag("OptionsCanvas"))
         if (OptionsCanvas* options = o->GetComponent<OptionsCanvas>(); Open(options))
             return Shown(options->cancelButton);
+    return nullptr;
+}
+
+SceneObject* PanelKeys::DialogueButton(const World& world) {
+    // The open dialogue found last is drawn on top.
+    SceneObject* found = nullptr;
+    for (DialogueBox* box : world.FindComponents<DialogueBox>()) {
+        if (!Open(box)) continue;
+        if (SceneObject* right = Shown(box->rightButton))
+            found = right;
+        else if (SceneObject* middle = Shown(box->middleButton))
+            found = middle;
+    }
+    return found;
+}
+
+SceneObject* PanelKeys::EscapeTarget() const {
+    // The options panel first: it opens over the menu.
+    if (SceneObject* cancel = OptionsCancel(GetEngine().GetWorld())) return cancel;
     const Level* l = level.Get();
     SceneObject* button = l ? l->menuButton.Get() : nullptr;
     const MenuButton* menuButton = button ? button->GetComponent<MenuButton>() : nullptr;
@@ -48,16 +66,7 @@ SceneObject* PanelKeys::EscapeTarget() const {
 }
 
 SceneObject* PanelKeys::DefaultButton() const {
-    // The open dialogue found last is drawn on top.
-    SceneObject* found = nullptr;
-    for (DialogueBox* box : GetEngine().GetWorld().FindComponents<DialogueBox>()) {
-        if (!Open(box)) continue;
-        if (SceneObject* right = Shown(box->rightButton))
-            found = right;
-        else if (SceneObject* middle = Shown(box->middleButton))
-            found = middle;
-    }
-    if (found) return found;
+    if (SceneObject* found = DialogueButton(GetEngine().GetWorld())) return found;
     const Level* l = level.Get();
     const SceneObject* winObject = l ? l->winCanvas.Get() : nullptr;
     const WinCanvas* win = winObject ? winObject->GetComponent<WinCanvas>() : nullptr;

@@ -15,6 +15,7 @@ namespace vx {
 
 class Level;
 class SceneObject;
+class World;
 
 class PanelKeys : public Component {
     VX_COMPONENT(PanelKeys, Component)
@@ -29,6 +30,12 @@ public:
     SceneObject* EscapeTarget() const;
     /// What Enter and Space press now, or nullptr.
     SceneObject* DefaultButton() const;
+
+    /// The open options panel's Cancel; nullptr while the panel is closed. (Menu scenes share these.)
+    static SceneObject* OptionsCancel(const World& world);
+    /// The button Enter and Space press in the open dialogue drawn on top: the right one of a
+    /// choice, else the only one; nullptr while no dialogue is open.
+    static SceneObject* DialogueButton(const World& world);
 
     static void Describe(TypeBuilder<PanelKeys>&) {}
 };

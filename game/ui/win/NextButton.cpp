@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/level/controller/Level.h"
+#include "game/level/file/LevelSceneSource.h"
 #include "game/progress/LastingObjects.h"
 #include "game/progress/TempData.h"
 #include "game/progress/TestData.h"
@@ -23,8 +24,12 @@ void NextButton::Awake() {
     const TempData* temp = gameData ? gameData->GetComponent<TempData>() : nullptr;
     const TestData* tests = gameData ? gameData->GetComponent<TestData>() : nullptr;
     const Test* test = temp ? temp->currentTest : nullptr;
-    const bool next = test && test->variant.empty() && tests &&
-                      tests->GetTest(test->mode, test->zone, test->difficulty, test->number + 1);
+    const Test* following =
+        test && test->variant.empty() && tests
+            ? tests->GetTest(test->mode, test->zone, test->difficulty, test->number + 1)
+            : nullptr;
+    // A next test whose level is not built yet is not offered: its scene could not load.
+    const bool next = following && LevelSceneSource::SceneAvailable(GetEngine(), following->Name());
     if (next && button) {
         button->onClick.AddListener(*this, [this] { Clicked(); });
         return;

@@ -25,9 +25,12 @@ protected:
         game.Press(Key::ESCAPE);
         ASSERT_TRUE(game.Tap(&game.Find<ExitTestButton>()->Object()));
         // A test started from the command line returns to the title, whose play
-        // button leads to the first training test, as a test button would.
-        ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == "Title" && game.Find<PlayButton>(); }));
-        ASSERT_TRUE(game.Tap(&game.Find<PlayButton>()->Object()));
+        // button starts a training test as a test button would (with the basic
+        // training done, the player would pick it on the mode selection instead).
+        ASSERT_TRUE(game.RunUntil([&] {
+            return game.Scene() == "Title" && game.Find<PlayButton>() && !game.Find<TransitionCanvas>()->Transitioning();
+        }));
+        game.Find<PlayButton>()->GotoScene("Training__Basic_1");
         ASSERT_TRUE(game.SettleAfter("Title"));
     }
     /// Waits for the level to win by itself, presses on through the win lines

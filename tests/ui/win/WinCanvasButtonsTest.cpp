@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "game/level/file/LevelSceneSource.h"
 #include "game/ui/menu/FailResetButton.h"
 #include "game/ui/win/SecurityText.h"
 #include "tests/ui/win/WinCanvasFixture.h"
@@ -31,6 +32,15 @@ TEST_F(WinButtonsTest, NextButton_onlyWhereTheGroupHasATestWithTheNextNumber_and
             EXPECT_FALSE(win->nextButton->ActiveSelf()) << "hidden until the dialogue ends";
         }
     }
+}
+
+TEST_F(WinButtonsTest, NextButton_notOfferedWhenTheNextTestsLevelIsNotBuilt) {
+    LevelSceneSource::InstallFile(driver->GetEngine(), "XTests_Primary_Easy_4", "/nonexistent/level.json");
+    Enter("XTests_Primary_Easy_3");
+    Win();
+    driver->Frame();
+    EXPECT_FALSE(win->nextButton) << "its scene could not load";
+    ASSERT_TRUE(win->exitButton);
 }
 
 TEST_F(WinButtonsTest, FreshSave_winThroughTheLevel_thenTouchingNext_loadsTheNextTest_andThereIsNoExit) {

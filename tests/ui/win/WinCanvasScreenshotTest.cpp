@@ -90,6 +90,13 @@ protected:
         o.GetComponent<RectTransform>()->ScreenCorners(p);
         return p[2].y;
     }
+    /// Whether the screen rectangles of two objects (with the children drawn below them) overlap.
+    static bool Overlap(const SceneObject& a, const SceneObject& b) {
+        Vec2 p[4], q[4];
+        a.GetComponent<RectTransform>()->ScreenCorners(p);
+        b.GetComponent<RectTransform>()->ScreenCorners(q);
+        return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
+    }
     void Shoot(const char* moment) {
         const auto file = std::filesystem::temp_directory_path() /
                           ("vornex-win-" + std::string(moment) + "_" + std::to_string(width) + "x" +
@@ -118,6 +125,15 @@ TEST_P(WinCanvasScreenshotTest, CountUp_Dialogue_Buttons_allOnScreen_theDialogue
     DialogueBox& box = *win->dialogueBox;
     ExpectOnScreen(box.Object());
     EXPECT_LT(Top(box.Object()), Bottom(*win->securityDisplay)) << "the dialogue covers the security count";
+    // The test rewards X's trust: the gauge (and its label plate) stands clear of the rest.
+    ASSERT_TRUE(win->trustDisplay && win->trustDisplay->ActiveSelf());
+    for (const SceneObject* part : {win->trustDisplay.Get(), win->trustDisplay->FindPath("Plate")}) {
+        ASSERT_NE(part, nullptr);
+        ExpectOnScreen(*part);
+        EXPECT_FALSE(Overlap(*part, box.Object())) << part->PathName();
+        EXPECT_FALSE(Overlap(*part, *win->securityDisplay)) << part->PathName();
+        EXPECT_FALSE(Overlap(*part, win->winText->Object())) << part->PathName();
+    }
     Shoot("dialogue");
 
     while (!win->ButtonsShown() && box.middleButton->Object().ActiveInHierarchy())

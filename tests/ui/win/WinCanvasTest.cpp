@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/QuestionData.h"
+#include "game/story/office/TrustDisplay.h"
 #include "game/story/office/TrustMeter.h"
 #include "tests/ui/win/WinCanvasFixture.h"
 
@@ -124,6 +126,54 @@ TEST_F(WinCanvasTest, TrustOnly_noCountUp_theHiddenMeterIsShownWithTheDialogueAn
     EXPECT_EQ(sounds->Count("overlay", "progressSecurityIncrease"), 0);
     EXPECT_TRUE(meterObject->ActiveSelf());
     EXPECT_EQ(meter->calls, std::vector<std::string>{"UpdateTrust"});
+}
+
+TEST_F(WinCanvasTest, TrustReward_theShippedGaugeShowsTheOldTrust_thenRisesToTheNewWithItsSound) {
+    Enter("Training__Basic_2"); // trust of "Z"
+    ASSERT_TRUE(win->trustDisplay);
+    auto* gauge = win->trustDisplay->GetComponentInChildren<TrustDisplay>(true);
+    ASSERT_NE(gauge, nullptr);
+    const float before = temp->Trust("Z");
+    EXPECT_EQ(gauge->trust, before);
+    EXPECT_EQ(gauge->trustText->GetText(), "Z's Trust: " + std::to_string(static_cast<int>(before)) + "%");
+    Win();
+    RunToDialogue();
+    const float after = temp->Trust("Z");
+    ASSERT_GT(after, before);
+    EXPECT_TRUE(win->trustDisplay->ActiveSelf());
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustIncrease"), 1);
+    EXPECT_LT(gauge->trust, after) << "it fills over frames";
+    for (int i = 0; i < 200 && gauge->trust < after; ++i)
+        driver->Frame();
+    EXPECT_EQ(gauge->trust, after);
+    EXPECT_EQ(gauge->trustText->GetText(),
+              "Z's Trust: <b><color=#003300>" + std::to_string(static_cast<int>(after)) + "%</color></b>");
+    EXPECT_FLOAT_EQ(gauge->trustPointer->GetComponent<RectTransform>()->LocalRotation(), after * -1.8f);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustMax"), 0);
+}
+
+TEST_F(WinCanvasTest, TrustReward_reachingFullTrust_playsTheMaxSoundOnce_andTurnsTheGaugeGold) {
+    // Every other source of Z's trust is earned already: this win brings it to 100.
+    for (const vx::Test& t : tests->tests)
+        if (t.trustReward == "Z" && t.Name() != "Training__Basic_2") save->CompleteTest(t);
+    for (const Question& q : driver->GetWorld().FindComponent<QuestionData>()->questions)
+        if (q.TrustReward("Z")) save->AskQuestion(q, "Z");
+    temp->UpdateProgress();
+    ASSERT_LT(temp->Trust("Z"), 100);
+    Enter("Training__Basic_2");
+    auto* gauge = win->trustDisplay->GetComponentInChildren<TrustDisplay>(true);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->meterBg->GetSprite(), gauge->meterSprite);
+    Win();
+    RunToDialogue();
+    ASSERT_EQ(temp->Trust("Z"), 100);
+    for (int i = 0; i < 200 && gauge->trust < 100; ++i)
+        driver->Frame();
+    driver->Frames(5);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustIncrease"), 1);
+    EXPECT_EQ(sounds->Count("overlay", "progressTrustMax"), 1);
+    EXPECT_EQ(gauge->meterBg->GetSprite(), gauge->blankMeterSprite);
+    EXPECT_EQ(gauge->meterBg->GetColor(), gauge->fullTrustColor);
 }
 
 TEST_F(WinCanvasTest, SecondWin_noCountUpAndNoUnlocks_theDialogueThenTheButtons) {
@@ -319,11 +369,12 @@ TEST_F(WinCanvasTest, SecurityDisplay_hiddenForRewardlessAndCompletedTests_theIc
         const char* test;
         bool completedBefore;
         bool displayActive, possibleUnlock;
+        bool meter; // a trust gauge, hidden until the dialogue
     };
-    const Case cases[] = {{"ZSparkedTests__Experimental_1", false, false, false},
-                          {"XTests_Primary_Easy_3", true, false, false},
-                          {"Training__Basic_2", false, true, true}, // trust only: no count, no meter here
-                          {"XTests_Primary_Easy_4", false, true, true}};
+    const Case cases[] = {{"ZSparkedTests__Experimental_1", false, false, false, false},
+                          {"XTests_Primary_Easy_3", true, false, false, false},
+                          {"Training__Basic_2", false, true, true, true}, // trust only: no count
+                          {"XTests_Primary_Easy_4", false, true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.test);
         if (c.completedBefore) CompleteBefore(c.test);
@@ -331,7 +382,10 @@ TEST_F(WinCanvasTest, SecurityDisplay_hiddenForRewardlessAndCompletedTests_theIc
         EXPECT_FALSE(win->Object().ActiveSelf()) << "hidden until the win";
         EXPECT_EQ(win->securityDisplay->ActiveSelf(), c.displayActive);
         EXPECT_EQ(win->possibleUnlock, c.possibleUnlock);
-        EXPECT_FALSE(win->trustDisplay) << "the prefab has no meter yet";
+        EXPECT_EQ(static_cast<bool>(win->trustDisplay), c.meter);
+        if (c.meter) {
+            EXPECT_FALSE(win->trustDisplay->ActiveSelf());
+        }
         const int counted = sounds->Count("overlay", "progressSecurityIncrease");
         Win();
         EXPECT_EQ(IconAlpha(), 0);
