@@ -103,7 +103,8 @@ public:
     /// Replaces whatever interface sound plays.
     void PlayMenuSound(AudioClipRef clip, bool loop = false);
     void PlayMenuSound(std::string_view clip) override;
-    void PlayMenuSound(std::string_view clip, bool loop) override;
+    void PlayMenuSound(std::string_view clip, bool loop);
+    void PlayMenuLoop(std::string_view clip, bool loop) override { PlayMenuSound(clip, loop); }
     /// A one-shot on the menu sound player, over the current interface sound.
     void PlayMenuSoundOverlay(AudioClipRef clip);
     void PlayMenuSoundOverlay(std::string_view clip) override;

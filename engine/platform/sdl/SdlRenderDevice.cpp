@@ -446,6 +446,28 @@ bool SdlRenderDevice::CopyQuad(Entry& e, std::span<const Vertex> v, std::span<co
     return true;
 }
 
+bool SdlRenderDevice::FillQuad(std::span<const Vertex> v, std::span<const int> q, float height) {
+    if (q[3] != q[0] || q[4] != q[2]) return false;
+    const Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+    if (!Same(a.position.y, b.position.y) || !Same(b.position.x, c.position.x) ||
+        !Same(c.position.y, d.position.y) || !Same(d.position.x, a.position.x))
+        return false;
+    if (!(a.color == b.color && a.color == c.color && a.color == d.color)) return false;
+    const float x0 = std::min(a.position.x, b.position.x), x1 = std::max(a.position.x, b.position.x);
+    const float y0 = height - std::max(b.position.y, c.position.y), y1 = height - std::min(b.position.y, c.position.y);
+    auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-3f; };
+    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1)) return false; // edges the triangles would share out
+    if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return true;                       // nothing to draw
+    const SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                     static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    const Uint8 alpha = Channel(a.color.a);
+    SDL_SetRenderDrawBlendMode(canvas_->renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(canvas_->renderer, Channel(a.color.r), Channel(a.color.g), Channel(a.color.b), alpha);
+    SDL_RenderFillRect(canvas_->renderer, &r);
+    SDL_SetRenderDrawBlendMode(canvas_->renderer, SDL_BLENDMODE_BLEND); // as the device keeps it
+    return true;
+}
+
 void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
     if (Recorded(texture, vertices, indices)) return;
@@ -467,6 +489,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
     scratchIndices_.clear();
     for (std::size_t i = 0; i < count;) {
         if (entry && i + 6 <= count && CopyQuad(*entry, vertices, indices.subspan(i, 6), height)) {
+            i += 6;
+            continue;
+        }
+        if (!entry && i + 6 <= count && FillQuad(vertices, indices.subspan(i, 6), height)) {
             i += 6;
             continue;
         }

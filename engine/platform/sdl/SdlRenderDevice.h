@@ -88,6 +88,11 @@ private:
     bool OffScreen(const SDL_FRect& dst, float height) const;
     /// Draws vertices[first..first+3] as an upright quad; false when they are not one.
     bool CopyQuad(Entry& texture, std::span<const Vertex> vertices, std::span<const int> quad, float height);
+    /// An untextured upright quad of one colour on whole pixels, filled as a rectangle:
+    /// the pixels its triangles cover, blended exactly (the triangle rasteriser rounds a
+    /// translucent colour down by up to two levels) and many times faster over a large
+    /// area (a full-screen flash); false for any other quad.
+    bool FillQuad(std::span<const Vertex> vertices, std::span<const int> quad, float height);
     TextureId Adopt(SDL_Texture* texture, bool opaque);
     /// `src` of the picture as made, in the pixels of its stored texture.
     static SDL_Rect InStored(const Entry& e, SDL_Rect src);

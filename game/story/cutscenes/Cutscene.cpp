@@ -74,7 +74,7 @@ void Cutscene::PlaySound(const char* clip) const {
 
 void Cutscene::PlayMenuSound(const char* clip, bool loop) const {
     if (CutsceneSounds* volumes = Volumes())
-        volumes->PlayMenuSound(clip, loop);
+        volumes->PlayMenuLoop(clip, loop);
     else if (MenuSounds* menu = Menu())
         menu->PlayMenuSound(clip);
 }

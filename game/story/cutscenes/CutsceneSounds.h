@@ -17,7 +17,7 @@ public:
     /// Sound and music volume back to the stored options.
     virtual void LoadVolumes() = 0;
     /// Replaces whatever interface sound plays; `loop` keeps it going until the next one.
-    virtual void PlayMenuSound(std::string_view clip, bool loop) = 0;
+    virtual void PlayMenuLoop(std::string_view clip, bool loop) = 0;
     /// The menu sound player's volume alone.
     virtual void SetMenuPlayerVolume(float volume) = 0;
 };

@@ -121,7 +121,7 @@ void ZLabCutscene::SwarmSound() {
     PlayMenuSound("cutsceneSwarm");
 }
 
-void ZLabCutscene::Remove(Ref<SceneObject>& object) {
+void ZLabCutscene::RemoveObject(Ref<SceneObject>& object) {
     if (SceneObject* o = object.Get()) Object().GetWorld().Remove(o);
     object.Reset();
 }
@@ -130,7 +130,7 @@ void ZLabCutscene::FlashYellow() {
     StopRoutine("SwarmSparks");
     StopRoutine("SpeedUpSparks");
     StopRoutine("GlowYellow");
-    Remove(sparkParent); // with every spark in it
+    RemoveObject(sparkParent); // with every spark in it
     freeSparks.clear();
     PlayMenuSound("cutsceneFade");
     if (CutsceneSounds* volumes = Volumes()) volumes->SetMusicVolume(volumes->MusicVolume() * 0.5f);
@@ -180,8 +180,8 @@ Routine ZLabCutscene::FadeToCredits() {
         t += FrameTime();
     }
     StopRoutine("TubeBubbles");
-    Remove(tube);
-    Remove(bubbleParent);
+    RemoveObject(tube);
+    RemoveObject(bubbleParent);
     freeBubbles.clear();
     if (Image* flash = yellowFlash.Get()) Object().GetWorld().Remove(&flash->Object());
     yellowFlash.Reset();

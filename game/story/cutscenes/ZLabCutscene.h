@@ -69,7 +69,7 @@ private:
     ZLabSpark* TakeSpark();
     ZLabBubble* TakeBubble();
     void ColourCredits(Color colour);
-    void Remove(Ref<SceneObject>& object);
+    void RemoveObject(Ref<SceneObject>& object);
 };
 
 } // namespace vx

@@ -211,6 +211,39 @@ TEST_F(HeadlessRender, Device_clipsNestAndAnEmptyClipDrawsNothing) {
     EXPECT_EQ(d.TextureSize(t), (PixelSize{}));
 }
 
+TEST_F(HeadlessRender, Device_untexturedQuadsOnWholePixels_areFilledExactly_othersRasterised) {
+    // Over a striped background (stripes of (230, 128, 26) every 8 pixels on (26, 51, 77)):
+    // plain colour quads as the UI sends its panels, veils and flashes.
+    Screen s(content.Root(), 120, 80);
+    ASSERT_TRUE(s.opened);
+    RenderDevice& d = *s.engine.Get<RenderDevice>();
+    d.Clear({0.1f, 0.2f, 0.3f, 1});
+    for (int x = 0; x < 120; x += 8) d.FillRect({float(x), 0, 4, 80}, {0.9f, 0.5f, 0.1f, 1});
+    auto quad = [&](Rect r, Color c) {
+        const Vertex v[] = {{{r.x, r.y}, c, {0, 1}},
+                            {{r.x + r.width, r.y}, c, {1, 1}},
+                            {{r.x + r.width, r.y + r.height}, c, {1, 0}},
+                            {{r.x, r.y + r.height}, c, {0, 0}}};
+        const int order[] = {0, 1, 2, 0, 2, 3};
+        d.DrawTriangles(0, v, order);
+    };
+    quad({0, 0, 120, 80}, {1, 1, 0, 0.25f});             // a yellow flash over everything
+    quad({70, 5, 30, 30}, {0.2f, 0.4f, 1, 1});           // an opaque panel
+    quad({20.5f, 50.25f, 33.5f, 12.7f}, {0, 0, 0, 1});   // off the pixel grid: rasterised
+    quad({90, 60, 0, 10}, {1, 1, 1, 1});                 // no width: nothing
+    s.backend.NextFrameSeconds();
+    // The flash blended exactly, to the nearest level: 230 + 25 × 0.25, 128 + 127 × 0.25, 26 × 0.75.
+    EXPECT_TRUE(Near(s.backend.PixelAt(1, 70), {236, 160, 20}, 1));
+    EXPECT_TRUE(Near(s.backend.PixelAt(5, 70), {83, 102, 58}, 1)); // 26 + 229/4, 51 + 204/4, 77 × 0.75
+    EXPECT_TRUE(Near(s.backend.PixelAt(80, 20), {51, 102, 255}, 0));
+    EXPECT_TRUE(Near(s.backend.PixelAt(90, 65), {236, 160, 20}, 1)) << "the empty quad drew nothing";
+    // The grid-free quad covers what its triangles cover: pixel centres inside it.
+    EXPECT_TRUE(Near(s.backend.PixelAt(21, 51), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(s.backend.PixelAt(53, 62), {0, 0, 0}, 0));
+    EXPECT_FALSE(Near(s.backend.PixelAt(19, 51), {0, 0, 0}, 0));
+    EXPECT_FALSE(Near(s.backend.PixelAt(21, 63), {0, 0, 0}, 0));
+}
+
 TEST_F(HeadlessRender, TextureOfSheet_roundsUpReusesAndKeepsAFewResolutions) {
     Screen s(content.Root(), 100, 100);
     ASSERT_TRUE(s.opened);

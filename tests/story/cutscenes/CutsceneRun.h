@@ -53,7 +53,7 @@ public:
     void SetSoundVolume(float) override {}
     void SetAudioPaused(bool) override {}
     void PlayMenuSound(std::string_view clip) override { Note("menu", clip); }
-    void PlayMenuSound(std::string_view clip, bool) override { Note("menu", clip); }
+    void PlayMenuLoop(std::string_view clip, bool) override { Note("menu", clip); }
     float MusicVolume() const override { return musicVolume; }
     void SetMusicVolume(float v) override { musicVolume = v; }
     void LoadVolumes() override { musicVolume = menuVolume = 1; }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progress/SaveData.h"
+#include "game/services/TransitionCanvas.h"
 #include "game/story/cutscenes/SInfuseCutscene.h"
 #include "game/story/cutscenes/ZSparkCutscene.h"
 #include "tests/story/cutscenes/CutsceneRun.h"
@@ -64,7 +65,12 @@ TEST(SInfuseCutscene, theShudderGrowsTo03After08SecondsAndTo05After11Seconds_and
     ASSERT_TRUE(run.UntilTalk(5));
     EXPECT_EQ(run.Box()->speaker, "S") << "the spark speaks first, then Q";
     ASSERT_TRUE(run.TalkThrough());
+    auto* overlay = run.Find<TransitionCanvas>();
+    const Image* icon = overlay->loadingIcon->GetComponent<Image>();
+    const Color before = icon->GetColor();
     ASSERT_GE(run.game.FramesUntil([&] { return run.game.Save()->CheckFlag("SInfused"); }, 200), 0);
+    EXPECT_EQ(icon->GetColor(), overlay->sparkColors.back()) << "the overlay's spark takes the infused colour at once";
+    EXPECT_NE(icon->GetColor(), before);
     ASSERT_GE(run.game.FramesUntil([&] { return run.game.Scene() == "Office"; }, 200), 0)
         << "leaves for the office: " << run.game.Scene();
 }
