@@ -1,6 +1,6 @@
 // Synthesising the game's sound set from content/audio/: what loading every
 // clip costs at start-up (the sound effects are rendered at once, the music is
-// read and handed to worker threads), and how long until every clip, music
+// read and handed to the background lane), and how long until every clip, music
 // included, is ready to play. Run with --benchmark_repetitions=9 for medians.
 
 #include <benchmark/benchmark.h>

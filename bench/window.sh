@@ -131,10 +131,15 @@ for i in $(seq "$runs"); do
   run_vornex "$size" >> "$work/vornex.txt"
 done
 head -1 "$work/vornex.log"
+# The machine's load, which the figures depend on (they are taken side by side to compare alike).
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 printf '%-8s %14s %8s %12s %16s\n' "" "CPU ms/frame" "fps" "resident MB" "first frame ms"
 for g in pingus vornex; do
   printf '%-8s %14s %8s %12s %16s\n' "$g" "$(column_of "$work/$g.txt" 1)" "$(column_of "$work/$g.txt" 2)" \
     "$(column_of "$work/$g.txt" 3)" "$(column_of "$work/$g.txt" 4)"
+done
+for g in pingus vornex; do
+  echo "$g first drawn frame, run by run (ms): $(awk '{ printf "%s ", $4 }' "$work/$g.txt")"
 done
 ratio() { awk -v a="$(column_of "$work/vornex.txt" "$1")" -v b="$(column_of "$work/pingus.txt" "$1")" \
   'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }

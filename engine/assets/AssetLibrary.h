@@ -16,6 +16,7 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/core/WorkLane.h"
 
 namespace vx {
 
@@ -43,31 +44,20 @@ public:
         return asset;
     }
 
-    /// Runs `work` on a thread of its own once the work handed over before it has
-    /// finished: long pieces of loading (the music) run one after another in the
-    /// background, so that they never all hold their working memory at once. The
-    /// work must touch nothing but what it owns.
-    template <class R> std::future<R> InTurn(std::function<R()> work) {
-        std::shared_future<void> before = lane_;
-        std::promise<void> done;
-        lane_ = done.get_future().share();
-        // Without a thread to spare, the work is done on first use instead.
-        return std::async(std::launch::async | std::launch::deferred,
-                          [before = std::move(before), work = std::move(work), done = std::move(done)]() mutable {
-                              if (before.valid()) before.wait();
-                              struct Finished {
-                                  std::promise<void>& done;
-                                  ~Finished() { done.set_value(); }
-                              } finished{done};
-                              return work();
-                          });
-    }
+    /// Runs `work` in the background once the work handed over before it has
+    /// finished, on the library's one long-lived thread (WorkLane.h): long pieces
+    /// of loading (the music) run one after another, so that they never all hold
+    /// their working memory at once. The work must touch nothing but what it owns.
+    template <class R> std::future<R> InTurn(std::function<R()> work) { return lane_->Run(std::move(work)); }
+    /// The lane InTurn hands work to, for assets that hand work over later (a
+    /// clip's music, once asked to play); holding it keeps it running.
+    const std::shared_ptr<WorkLane>& Lane() const { return lane_; }
 
 private:
     std::filesystem::path root_;
     Diagnostics& log_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
-    std::shared_future<void> lane_; // the last piece of background work handed over
+    std::shared_ptr<WorkLane> lane_ = std::make_shared<WorkLane>();
 };
 
 /// Where the content folder is: $VORNEX_CONTENT, else `installed` (a path relative

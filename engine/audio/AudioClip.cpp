@@ -10,6 +10,7 @@
 #include "engine/audio/ClipSynthesiser.h"
 #include "engine/audio/DefinitionReader.h"
 #include "engine/core/FreedMemory.h"
+#include "engine/core/WorkLane.h"
 
 namespace vx {
 
@@ -34,6 +35,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetLibrary& assets, cons
     if (checked.music) {
         clip->frames_ = static_cast<int>(std::lround(checked.music->Seconds() * AudioFormat::SAMPLE_RATE));
         clip->inBackground_ = true;
+        clip->lane_ = assets.Lane();
         auto score = std::make_shared<const MusicScore>(std::move(*checked.music));
         clip->make_ = [score, peak = checked.peak] {
             StereoBuffer piece = ClipSynthesiser::RenderMusic(*score, peak);
@@ -69,8 +71,8 @@ bool AudioClip::Ready() const {
 
 void AudioClip::Prepare() const {
     if (pending_.valid() || !samples_.empty() || !make_) return;
-    // Without a thread to spare, the work is done on first use instead.
-    pending_ = std::async(std::launch::async | std::launch::deferred, make_);
+    // Without a lane (or a thread for it), the work is done on first use instead.
+    pending_ = lane_ ? lane_->Run(make_) : std::async(std::launch::deferred, make_);
 }
 
 void AudioClip::Release() const {

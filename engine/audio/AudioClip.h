@@ -25,6 +25,7 @@
 namespace vx {
 
 class AssetLibrary;
+class WorkLane;
 
 class AudioClip {
 public:
@@ -69,6 +70,7 @@ private:
     bool inBackground_ = false; // music: made in the background, Prepare() first
     mutable std::vector<std::int16_t> samples_;
     mutable std::future<std::vector<std::int16_t>> pending_;
+    std::shared_ptr<WorkLane> lane_; // where music is made; kept while this clip may wait for it
     bool loopable_ = false;
 };
 

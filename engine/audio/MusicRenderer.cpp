@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "engine/audio/AudioFormat.h"
-#include "engine/audio/SynthWorkers.h"
 
 namespace vx {
 
@@ -69,7 +68,6 @@ MusicRenderer::NoteKey MusicRenderer::KeyOf(const MusicScore& score, const Score
 }
 
 void MusicRenderer::RenderNotes(const MusicScore& score, Notes& notes) {
-    std::vector<std::pair<SynthLayer, StereoBuffer*>> toRender;
     for (int p : score.sequence)
         for (const ScoreTrack& track : score.patterns[static_cast<std::size_t>(p)].tracks)
             for (const ScoreNote& note : track.notes) {
@@ -78,10 +76,8 @@ void MusicRenderer::RenderNotes(const MusicScore& score, Notes& notes) {
                 SynthLayer layer =
                     NoteLayer(score, score.instruments[static_cast<std::size_t>(track.instrument)], note);
                 found->second.Resize(ToFrames(layer.length) + 1);
-                toRender.emplace_back(std::move(layer), &found->second);
+                LayerRenderer::Render(layer, found->second);
             }
-    SynthWorkers::For(toRender.size(),
-                      [&](std::size_t i) { LayerRenderer::Render(toRender[i].first, *toRender[i].second); });
 }
 
 MusicRenderer::Buses MusicRenderer::RenderPattern(const MusicScore& score, const ScorePattern& pattern,
@@ -111,17 +107,11 @@ StereoBuffer MusicRenderer::Render(const MusicScore& score) {
     if (songFrames <= 0) return {};
     Notes notes;
     RenderNotes(score, notes);
-    // Every distinct pattern once, side by side (each writes only its own buses).
+    // Every distinct pattern once.
     std::map<int, Buses> patterns;
     for (int p : score.sequence)
-        patterns.try_emplace(p);
-    std::vector<std::pair<const int, Buses>*> toBuild;
-    for (auto& entry : patterns)
-        toBuild.push_back(&entry);
-    SynthWorkers::For(toBuild.size(), [&](std::size_t i) {
-        toBuild[i]->second =
-            RenderPattern(score, score.patterns[static_cast<std::size_t>(toBuild[i]->first)], notes);
-    });
+        if (!patterns.count(p))
+            patterns[p] = RenderPattern(score, score.patterns[static_cast<std::size_t>(p)], notes);
     notes.clear(); // every pattern holds its notes now
     int end = songFrames;
     float at = 0;

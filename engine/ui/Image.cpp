@@ -125,6 +125,7 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
     // Upright on screen: the grid lines go to whole pixels, so that neighbouring slices
     // share their edges exactly (no seams, no overlaps).
     const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    const float reach = color.a >= 1 ? 1.0f : 0.0f;
     float sx[4], sy[4];
     for (int i = 0; i < 4; ++i) {
         sx[i] = m.a * xs[i] + m.tx;
@@ -139,9 +140,10 @@ void Image::PaintSliced(UiPainter& painter, const RectTransform& rect, Color col
             if (upright) {
                 if (sx[col + 1] == sx[col] || sy[row + 1] == sy[row]) continue;
                 // A stretched copy can come out a pixel short at its far edges; reaching one
-                // pixel into the next slice (drawn after it) closes that seam.
-                const float right = sx[col + 1] + (col < 2 ? 1.0f : 0.0f);
-                const float top = sy[row + 1] + (row < 2 ? 1.0f : 0.0f);
+                // pixel into the next slice (drawn after it) closes that seam. Only when opaque:
+                // see-through (a disabled button), the shared pixels would blend in twice.
+                const float right = sx[col + 1] + (col < 2 ? reach : 0.0f);
+                const float top = sy[row + 1] + (row < 2 ? reach : 0.0f);
                 corners[0] = {sx[col], sy[row]}, corners[1] = {sx[col], top};
                 corners[2] = {right, top}, corners[3] = {right, sy[row]};
             } else {

@@ -73,7 +73,8 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
 
     std::string error;
     SheetTexture made;
-    made.texture = CreateSvgTexture(sheet.Svg(), fit, error);
+    made.texture = Shortcuts() ? SliceTexture(sheet, fit) : 0;
+    if (!made.texture) made.texture = CreateSvgTexture(sheet.Svg(), fit, error);
     if (!made.texture) {
         failedSheets_[sheet.Path()] = true;
         if (log_)
@@ -88,6 +89,26 @@ SheetTexture RenderDevice::TextureOfSheet(const SpriteSheet& sheet, float pixels
     cached.push_back({made, fit, useCounter_, frame_});
     madeFrames_[sheet.Path()] = frame_;
     return made;
+}
+
+TextureId RenderDevice::SliceTexture(const SpriteSheet& sheet, PixelSize fit) {
+    const SpriteSheet::Slice& slice = sheet.UniformSlice();
+    if (slice.svg.empty()) return 0;
+    // The rasteriser's scale is the smaller of the two ratios; a cut axis must not
+    // be the one that sets it, and must end on a whole pixel, so that the whole
+    // picture's last row or column is as full as the rest (else it is not uniform).
+    const float docW = sheet.DocumentWidth(), docH = sheet.DocumentHeight();
+    const float sx = static_cast<float>(fit.width) / docW, sy = static_cast<float>(fit.height) / docH;
+    const float scale = std::min(sx, sy);
+    const bool x = sheet.UniformAlongX(), y = sheet.UniformAlongY();
+    if (x != y && (x ? sy > sx : sx > sy)) return 0;
+    const float w = docW * scale, h = docH * scale;
+    if ((x && w != std::floor(w)) || (y && h != std::floor(h))) return 0;
+    PixelSize ask = fit;
+    if (x) ask.width = static_cast<int>(std::ceil(slice.width * scale)) + 1;
+    if (y) ask.height = static_cast<int>(std::ceil(slice.height * scale)) + 1;
+    const PixelSize whole{static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+    return CreateSvgSliceTexture(slice.svg, ask, whole, x, y);
 }
 
 void RenderDevice::MakeRoom(std::vector<CachedSheet>& cached) {

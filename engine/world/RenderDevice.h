@@ -94,6 +94,16 @@ public:
     /// An SVG document rasterised as large as fits into `size`, keeping its shape (the
     /// texture may come out narrower or lower); 0 (with `error`) on failure.
     virtual TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) = 0;
+    /// A picture that does not change along x (`alongX`) and/or y, made from a
+    /// slice of its document (SpriteSheet::Slice) rasterised as large as fits into
+    /// `size`: a texture that draws exactly as the whole picture rasterised at
+    /// `whole` pixels would. 0 where the device cannot promise that; the whole
+    /// picture is rasterised instead.
+    virtual TextureId CreateSvgSliceTexture(std::string_view slice, PixelSize size, PixelSize whole, bool alongX,
+                                            bool alongY) {
+        (void)slice, (void)size, (void)whole, (void)alongX, (void)alongY;
+        return 0;
+    }
     virtual PixelSize TextureSize(TextureId texture) const = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     /// An opaque texture of that size to draw into (DrawInto); 0 where the device cannot.
@@ -129,7 +139,8 @@ public:
     /// frame. A sheet keeps a few resolutions; one not used in this frame or the
     /// last makes way for a new one, and one not drawn for a couple of seconds
     /// while another of its sheet was is dropped. A failed sheet reads as texture 0
-    /// (reported once).
+    /// (reported once). With the shortcuts on, a picture uniform along an axis is
+    /// rasterised from a slice of it where that gives the same texture.
     SheetTexture TextureOfSheet(const SpriteSheet& sheet, float pixelsPerUnit);
     /// Starts a frame of drawing (Renderer2D calls it before anything is drawn).
     void NewFrame();
@@ -165,6 +176,9 @@ private:
     static constexpr std::size_t MOST_RESOLUTIONS = 8;      // however much they are used
     static constexpr std::uint64_t SWEEP_FRAMES = 120;      // unused resolutions looked for this often
     void MakeRoom(std::vector<CachedSheet>& cached);
+    /// The sheet at `fit` from a slice of it, where it is uniform and the slice
+    /// keeps its scale exactly; 0 otherwise.
+    TextureId SliceTexture(const SpriteSheet& sheet, PixelSize fit);
 
     std::vector<Rect> clips_;
     std::map<std::string, std::vector<CachedSheet>> sheets_; // by sheet path

@@ -1,5 +1,6 @@
 #include "engine/world/SpriteSheet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -15,7 +16,8 @@ namespace {
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
-/// Calls `visit(name, attributes)` for every start tag of the document, in order.
+/// Calls `visit(name, attributes, tag)` for every start tag of the document, in
+/// order (`tag`: its text from "<" to ">").
 /// Only as much XML as the sheet needs: comments, declarations and text are skipped.
 template <class Visit> bool ScanTags(std::string_view text, Visit visit) {
     std::size_t i = 0;
@@ -64,7 +66,7 @@ template <class Visit> bool ScanTags(std::string_view text, Visit visit) {
             p = close + 1;
         }
         if (p >= end) return false;
-        visit(name, attributes);
+        visit(name, attributes, text.substr(i, p + 1 - i));
         i = p;
     }
     return true;
@@ -145,6 +147,7 @@ struct SheetParser {
     SpriteSheet& sheet;
     std::string& error;
     Attributes root;
+    std::string_view rootTag; // in the document's text
     std::vector<Attributes> views;
     float userW = 0, userH = 0;
 
@@ -155,9 +158,10 @@ struct SheetParser {
 
     bool Scan(std::string_view svg) {
         bool sawRoot = false, wrongRoot = false;
-        bool wellFormed = ScanTags(svg, [&](const std::string& name, const Attributes& a) {
+        bool wellFormed = ScanTags(svg, [&](const std::string& name, const Attributes& a, std::string_view tag) {
             if (!sawRoot) {
                 sawRoot = true;
+                rootTag = tag;
                 wrongRoot = name != "svg";
                 root = a;
             } else if (name == "view") {
@@ -190,7 +194,55 @@ struct SheetParser {
             userW = box[2], userH = box[3];
         }
         sheet.whole_.rect = {0, 0, userW, userH};
-        return ReadRegionData(root, sheet.path_ + ": <svg>", sheet.whole_, error);
+        return ReadRegionData(root, sheet.path_ + ": <svg>", sheet.whole_, error) && ReadUniform();
+    }
+
+    bool ReadUniform() {
+        auto it = root.find("data-uniform");
+        if (it == root.end()) return true;
+        const std::string& axes = it->second;
+        if (axes != "x" && axes != "y" && axes != "xy")
+            return Fail("<svg> data-uniform must be \"x\", \"y\" or \"xy\" (the axes along which it does not change)");
+        sheet.uniformX_ = axes.find('x') != std::string::npos;
+        sheet.uniformY_ = axes.find('y') != std::string::npos;
+        return true;
+    }
+
+    /// The slice of a uniform picture (SpriteSheet::Slice): the root's size and
+    /// viewBox halved a few times along each uniform axis, the same times for both,
+    /// so that the document's scale stays exactly what it was.
+    void MakeSlice(std::string_view svg) {
+        if ((!sheet.uniformX_ && !sheet.uniformY_) || root.count("preserveAspectRatio")) return;
+        // Whole numbers read alike in every rasteriser, and so do their halves.
+        auto whole = [](float v) { return std::abs(v) < float(1 << 24) && v == std::floor(v); };
+        std::vector<float> box;
+        const bool hasBox = root.count("viewBox") && ParseNumbers(root["viewBox"], box, 4);
+        const float w = sheet.docWidth_, h = sheet.docHeight_;
+        if (!whole(w) || !whole(h)) return;
+        if (hasBox && (!std::all_of(box.begin(), box.end(), whole) || w / box[2] != h / box[3])) return;
+        auto halvings = [](bool uniform, float length) {
+            int n = 0;
+            while (uniform && n < 8 && length / float(2 << n) >= 1)
+                ++n;
+            return float(1 << n);
+        };
+        const float cutX = halvings(sheet.uniformX_, w), cutY = halvings(sheet.uniformY_, h);
+        auto number = [](float v) {
+            char text[32];
+            return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+        };
+        std::string tag = "<svg";
+        for (const auto& [key, value] : root)
+            if (key != "width" && key != "height" && key != "viewBox")
+                tag += " " + key + (value.find('"') == std::string::npos ? "=\"" + value + "\"" : "='" + value + "'");
+        tag += " width=\"" + number(w / cutX) + "\" height=\"" + number(h / cutY) + "\"";
+        if (hasBox)
+            tag += " viewBox=\"" + number(box[0]) + " " + number(box[1]) + " " + number(box[2] / cutX) + " " +
+                   number(box[3] / cutY) + "\"";
+        tag += rootTag.ends_with("/>") ? "/>" : ">";
+        const std::size_t at = static_cast<std::size_t>(rootTag.data() - svg.data());
+        sheet.slice_.svg = std::string(svg.substr(0, at)) + tag + std::string(svg.substr(at + rootTag.size()));
+        sheet.slice_.width = w / cutX, sheet.slice_.height = h / cutY;
     }
 
     SpriteSheet::Region Defaults(std::string name, Rect rect) const {
@@ -246,8 +298,9 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::FromSvg(std::string path, std::s
                                                         std::string& error) {
     auto sheet = std::make_shared<SpriteSheet>();
     sheet->path_ = std::move(path);
-    SheetParser parser{*sheet, error, {}, {}};
+    SheetParser parser{*sheet, error, {}, {}, {}};
     if (!parser.Scan(svg) || !parser.ReadSize() || !parser.ReadViews() || !parser.ReadGrid()) return nullptr;
+    parser.MakeSlice(svg);
     sheet->svg_ = std::move(svg);
     return sheet;
 }

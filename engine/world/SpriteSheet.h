@@ -18,6 +18,14 @@
 // Pivots are fractions of the sprite's rectangle from its bottom left (default
 // the centre); pixels per unit (default 100) is how many user units make one
 // world unit; borders (left bottom right top, user units) cut nine-slice sprites.
+//
+// A picture that does not change along an axis says so on its root, so that it
+// is rasterised only as finely as the other axis is drawn (a shadow strip
+// stretched along a level's edge, a flat wall):
+//
+//   data-uniform="x"    every row is one colour (it may be stretched sideways)
+//   data-uniform="y"    every column is one colour
+//   data-uniform="xy"   the whole picture is one colour
 
 #include <memory>
 #include <string>
@@ -63,6 +71,19 @@ public:
     Vec2 DocumentPerUser() const { return docPerUser_; }
     /// The viewBox's origin in user units.
     Vec2 UserOrigin() const { return userOrigin_; }
+    /// Whether the picture stays the same along its x axis (every row one colour) or y axis.
+    bool UniformAlongX() const { return uniformX_; }
+    bool UniformAlongY() const { return uniformY_; }
+    /// The document of a uniform picture cut down to a short slice along its
+    /// uniform axes (everything else as it was, so that a slice rasterised at the
+    /// picture's scale holds the same pixels across); its width and height are the
+    /// slice's document size. Empty where the picture is not uniform, or where its
+    /// root's numbers (not whole, a stretched aspect ratio) do not allow an exact cut.
+    struct Slice {
+        std::string svg;
+        float width = 0, height = 0;
+    };
+    const Slice& UniformSlice() const { return slice_; }
 
     /// The sprite for a fragment ("" is the whole picture); nullptr when there is none.
     const Region* Find(std::string_view fragment) const;
@@ -73,6 +94,8 @@ private:
     std::string path_, svg_;
     float docWidth_ = 0, docHeight_ = 0;
     Vec2 docPerUser_{1, 1}, userOrigin_;
+    bool uniformX_ = false, uniformY_ = false;
+    Slice slice_;
     Region whole_;
     std::vector<Region> regions_;     // views, then grid cells
     std::size_t gridStart_ = NO_GRID; // index of the first grid cell in regions_

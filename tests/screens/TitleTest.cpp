@@ -98,6 +98,24 @@ TEST(TitleMenu, aRotation_changesTheButtonHeightsOnTheNextFrame) {
     EXPECT_FLOAT_EQ(height(), menu->horButtonSize);
 }
 
+TEST(TitleMenu, inEitherOrientation_sitsMidwayBetweenTheTitleAndTheScreensFoot) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        ScreenRun run(width, height);
+        StartTitle(run);
+        auto* title = run.GetWorld().FindComponent<Title>();
+        auto* menu = run.GetWorld().FindComponent<TitleMenu>();
+        ASSERT_GE(run.FramesUntil([&] { return title->IsOpen(); }, 300), 0);
+        run.Frames(2);
+        Vec2 t[4], m[4];
+        title->GetComponent<RectTransform>()->ScreenCorners(t);
+        menu->GetComponent<RectTransform>()->ScreenCorners(m);
+        const float above = t[0].y - m[1].y, below = m[0].y;
+        EXPECT_GT(below, 0.02f * height);
+        EXPECT_NEAR(above, below, 0.01f * height) << "no empty band on one side only";
+    }
+}
+
 TEST(ResetSaveButton, withNoLevelRecord_isShownButCannotBePressed) {
     ScreenRun run;
     StartTitle(run);

@@ -61,7 +61,11 @@ void DesktopSystem::BeginFrame(Engine& engine) {
         }
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-            if (e.key.keysym.sym == SDLK_ESCAPE && (e.key.keysym.mod & KMOD_CTRL)) engine.RequestQuit();
+            if (e.key.keysym.sym == SDLK_ESCAPE && (e.key.keysym.mod & KMOD_CTRL)) {
+                // Quitting only: the game never sees this Escape (it would open a menu).
+                engine.RequestQuit();
+                continue;
+            }
         }
         s_.input.Handle(e, {w, h}, pixelsPerPoint, keyboard);
     }

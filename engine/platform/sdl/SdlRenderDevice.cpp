@@ -117,37 +117,71 @@ bool SdlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint
     return Upload(it->second.texture, s, rgba);
 }
 
-TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) {
-    if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
-        return error = "asked for a picture of " + std::to_string(size.width) + "x" +
-                       std::to_string(size.height) + " pixels",
-               0;
+SDL_Surface* SdlRenderDevice::Rasterise(std::string_view svg, PixelSize size, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.width, size.height) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!surface) return error = IMG_GetError(), 0;
-    const bool opaque = Opaque(surface);
+    if (!surface) return error = IMG_GetError(), nullptr;
     // Pictures are kept in the screen's own pixel order: the software renderer's fast
     // copies and blends work only between pictures of the same format.
     SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (!native) return error = SDL_GetError(), 0;
-    // A flat back wall or a shadow strip uniform along its length is kept one
-    // pixel across: the copies come out the same, for a sliver of the memory.
-    SDL_Surface* thin = Shortcuts() ? Thinned(native) : nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, thin ? thin : native);
-    const PixelSize made{native->w, native->h};
-    SDL_FreeSurface(native);
-    if (thin) SDL_FreeSurface(thin);
+    if (!native) error = SDL_GetError();
+    return native;
+}
+
+TextureId SdlRenderDevice::AdoptPicture(SDL_Surface* stored, PixelSize made, std::string& error) {
+    const bool opaque = Opaque(stored);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas_->renderer, stored);
     if (!t) return error = SDL_GetError(), 0;
     const TextureId id = Adopt(t, opaque);
     textures_[id].size = made;
     return id;
 }
 
+TextureId SdlRenderDevice::CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) {
+    if (size.width <= 0 || size.height <= 0 || size.width > maxTextureSize_ || size.height > maxTextureSize_)
+        return error = "asked for a picture of " + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + " pixels",
+               0;
+    SDL_Surface* native = Rasterise(svg, size, error);
+    if (!native) return 0;
+    // A flat back wall or a shadow strip uniform along its length is kept one
+    // pixel across: the copies come out the same, for a sliver of the memory.
+    const PixelSize made{native->w, native->h};
+    SDL_Surface* thin = Shortcuts() && WorthThinning(made) ? Thinned(native) : nullptr;
+    const TextureId id = AdoptPicture(thin ? thin : native, made, error);
+    SDL_FreeSurface(native);
+    if (thin) SDL_FreeSurface(thin);
+    return id;
+}
+
+TextureId SdlRenderDevice::CreateSvgSliceTexture(std::string_view slice, PixelSize size, PixelSize whole,
+                                                 bool alongX, bool alongY) {
+    // Only where the whole picture would have been kept thin, so that the texture
+    // is the one the whole picture would have given.
+    auto fits = [&](PixelSize s) {
+        return s.width > 0 && s.height > 0 && s.width <= maxTextureSize_ && s.height <= maxTextureSize_;
+    };
+    if (!fits(size) || !fits(whole) || !WorthThinning(whole)) return 0;
+    std::string error;
+    SDL_Surface* native = Rasterise(slice, size, error);
+    if (!native) return 0;
+    // The slice holds the whole picture's rows (or columns) and is one colour along its cut axes.
+    SDL_Surface* thin = (alongX || native->w == whole.width) && (alongY || native->h == whole.height)
+                            ? Thinned(native)
+                            : nullptr;
+    TextureId id = 0;
+    if (thin && (!alongX || thin->w == 1) && (!alongY || thin->h == 1) && (thin->w == 1 || thin->w == whole.width) &&
+        (thin->h == 1 || thin->h == whole.height))
+        id = AdoptPicture(thin, whole, error);
+    SDL_FreeSurface(native);
+    if (thin) SDL_FreeSurface(thin);
+    return id;
+}
+
 SDL_Surface* SdlRenderDevice::Thinned(SDL_Surface* s) {
-    constexpr int WORTH_IT = 1 << 16; // pixels; smaller pictures are kept as they are
-    if (s->w * s->h < WORTH_IT || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return nullptr;
     auto at = [&](int x, int y) {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
     };

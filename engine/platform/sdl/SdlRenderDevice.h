@@ -38,6 +38,8 @@ public:
     TextureId CreateTexture(PixelSize size, std::span<const std::uint8_t> rgba) override;
     bool UpdateTexture(TextureId texture, std::span<const std::uint8_t> rgba) override;
     TextureId CreateSvgTexture(std::string_view svg, PixelSize size, std::string& error) override;
+    TextureId CreateSvgSliceTexture(std::string_view slice, PixelSize size, PixelSize whole, bool alongX,
+                                    bool alongY) override;
     PixelSize TextureSize(TextureId texture) const override;
     void DestroyTexture(TextureId texture) override;
     TextureId CreateTargetTexture(PixelSize size) override;
@@ -94,9 +96,15 @@ private:
     TextureId Adopt(SDL_Texture* texture, bool opaque);
     /// `src` of the picture as made, in the pixels of its stored texture.
     static SDL_Rect InStored(const Entry& e, SDL_Rect src);
+    /// An SVG document rasterised as large as fits into `size`, in the screen's pixel order.
+    static SDL_Surface* Rasterise(std::string_view svg, PixelSize size, std::string& error);
     /// A picture whose rows (or columns, or both) are each one colour, kept one
     /// pixel across in that direction; nullptr for other pictures.
     static SDL_Surface* Thinned(SDL_Surface* picture);
+    /// Whether a picture of that size is worth keeping thin (smaller ones stay as made).
+    static bool WorthThinning(PixelSize size) { return size.width * size.height >= (1 << 16); }
+    /// A texture of `stored` (a picture as made, or thinned) that draws as a picture of `made`.
+    TextureId AdoptPicture(SDL_Surface* stored, PixelSize made, std::string& error);
     /// Copies RGBA bytes into a texture kept in the screen's pixel order.
     static bool Upload(SDL_Texture* texture, PixelSize size, std::span<const std::uint8_t> rgba);
     /// The picture tinted `rgb` and/or mirrored left to right, made once (the last

@@ -14,6 +14,11 @@ namespace vx {
 
 VX_REGISTER_COMPONENT(Generator)
 
+namespace {
+/// How far behind the generator a blueprint waits for the door (the camera looks along +z).
+constexpr float WAITING_DEPTH = 0.5f;
+} // namespace
+
 void Generator::Describe(TypeBuilder<Generator>& t) {
     t.Field("multiSparkSprite", &Generator::multiSparkSprite)
         .Field("sparkObject", &Generator::sparkObject)
@@ -69,6 +74,10 @@ void Generator::Open(const TemplateRef& blueprintObject) {
     if (blueprint) {
         if (blueprintFacing == LEFT || blueprintFacing == RIGHT) blueprint->facing = blueprintFacing;
         if (blueprint->sprite) blueprint->sprite->sortingLayerName = "Farground"; // behind the front
+        // Behind the released blueprints for touches too, as it is in the picture: a
+        // touch on one walking out in front of the door reaches that one (the level's
+        // camera panel lies farther back still).
+        made->transform.SetPosition(made->transform.Position() + Vec3{0, 0, WAITING_DEPTH});
         if (blueprint->stateMachine) blueprint->stateMachine->SetBool("enter", true);
     }
     if (!spark) CreateSpark();
@@ -90,6 +99,9 @@ void Generator::SparkMoved() {
 void Generator::SpawnBlueprint() {
     if (Blueprint* blueprint = spawnedBlueprint.Get()) {
         if (blueprint->sprite) blueprint->sprite->sortingLayerName = "Objects";
+        Vec3 out = blueprint->Object().transform.Position();
+        out.z = Object().transform.Position().z;
+        blueprint->Object().transform.SetPosition(out);
         blueprint->Spawn();
         activeBlueprints.push_back(blueprint);
     }

@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "game/level/interfaces/SceneChanger.h"
 #include "game/progress/DialogueCodec.h"
+#include "game/progress/LastingObjects.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/TempData.h"
 #include "game/progress/UnlockData.h"
 #include "game/progress/Unlockable.h"
 #include "game/story/dialogue/DialogueBox.h"
@@ -108,6 +110,9 @@ void TrainingTrigger::AskTraining() {
 
 void TrainingTrigger::DoTraining() {
     SetPaused(GetEngine(), FindMenuSounds(soundManager), false);
+    // Leaving the lesson or finishing it comes back here, where Z asked.
+    if (auto* temp = FindLasting<TempData>(Object().GetWorld(), Lasting::GAME_DATA))
+        temp->parentScene = GetEngine().Scenes().ActiveSceneName();
     SceneObject* overlay = Object().GetWorld().FindWithTag("TransitionCanvas");
     if (SceneChanger* changer = overlay ? overlay->GetComponent<SceneChanger>() : nullptr)
         changer->SceneTransition(trainingScene);

@@ -1,7 +1,7 @@
 #pragma once
 // On a selection screen, once a difficulty has opened there, Z asks once
 // whether the player wants a training test first. "Train me!" goes to the
-// training scene; "No thanks" gets six lines of Z taking it in her stride and
+// training scene, which returns here; "No thanks" gets six lines of Z taking it in her stride and
 // pointing to the training area for later. The flag is set when the question
 // is asked, so a refusal is final. Several prompts in one scene take turns:
 // each waits 0.04 s for every prompt listed in `delayFlags` that has not yet

@@ -44,7 +44,9 @@ SceneObject* PanelKeys::DialogueButton(const World& world) {
     // The open dialogue found last is drawn on top.
     SceneObject* found = nullptr;
     for (DialogueBox* box : world.FindComponents<DialogueBox>()) {
-        if (!Open(box)) continue;
+        // Some boxes are shown at once, without opening (the office's answers); a
+        // closing one has hidden its buttons already.
+        if (!box->Object().ActiveInHierarchy() || box->Object().PendingRemoval()) continue;
         if (SceneObject* right = Shown(box->rightButton))
             found = right;
         else if (SceneObject* middle = Shown(box->middleButton))

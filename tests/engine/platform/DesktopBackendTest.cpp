@@ -25,10 +25,10 @@ protected:
         config.width = 320, config.height = 180;
         opened = backend.Open(engine, config);
     }
-    static void Push(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN) {
+    static void Push(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
-        if (type == SDL_KEYDOWN || type == SDL_KEYUP) e.key.keysym.sym = key;
+        if (type == SDL_KEYDOWN || type == SDL_KEYUP) e.key.keysym.sym = key, e.key.keysym.mod = mod;
         if (type == SDL_FINGERDOWN) e.tfinger.fingerId = 1, e.tfinger.x = 0.5f, e.tfinger.y = 0.25f;
         SDL_PushEvent(&e);
     }
@@ -59,6 +59,20 @@ TEST_F(DesktopBackend, Frame_eventsBecomeTouchesKeysAndQuit) {
     Push(SDL_QUIT);
     engine.Frame(backend.NextFrameSeconds());
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(DesktopBackend, CtrlEscape_quitsWithoutAnEscapeForTheGame) {
+    ASSERT_TRUE(opened);
+    Keyboard& keys = *engine.Get<Keyboard>();
+    Push(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_LCTRL);
+    engine.Frame(backend.NextFrameSeconds());
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_FALSE(keys.WentDown(Key::ESCAPE)) << "a level would open its menu on the way out";
+    EXPECT_FALSE(keys.IsDown(Key::ESCAPE));
+    Push(SDL_KEYUP, SDLK_ESCAPE, KMOD_LCTRL);
+    Push(SDL_KEYDOWN, SDLK_ESCAPE); // plain Escape still reaches the game
+    engine.Frame(backend.NextFrameSeconds());
+    EXPECT_TRUE(keys.WentDown(Key::ESCAPE));
 }
 
 TEST_F(DesktopBackend, F11_switchesToFullScreenAndBack) {

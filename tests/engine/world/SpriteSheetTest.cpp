@@ -71,12 +71,70 @@ TEST(SpriteSheet, FromSvg_wrongFiles_sayWhatIsWrong) {
         {"<svg viewBox='0 0 10 10' data-grid='20 20'>", "data-grid cells are larger"},
         {"<svg viewBox='0 0 10 10' data-grid='5 5' data-grid-names='a b c d e'>", "names more cells"},
         {"<svg viewBox='0 0 10 10'><view id='v' viewBox='0 0 0 5'/></svg>", "<view id=\"v\">: viewBox"},
+        {"<svg viewBox='0 0 10 10' data-uniform='z'>", "data-uniform must be \"x\", \"y\" or \"xy\""},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(SpriteSheet::FromSvg("art/bad.svg", c.svg, error), nullptr) << c.svg;
         EXPECT_NE(error.find("art/bad.svg: "), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.svg << " → " << error;
+    }
+}
+
+// A picture uniform along an axis offers a slice of itself: the root's size and
+// viewBox cut by one power of two along the uniform axes, nothing else changed;
+// none where the cut could not keep the rasteriser's scale exactly.
+TEST(SpriteSheet, UniformSlice_cutsTheUniformAxesExactlyOrNotAtAll) {
+    struct Case {
+        const char* root; // the <svg> start tag
+        float width, height; // the slice's document size; 0: no slice
+        const char* sliceRoot; // the slice's start tag, where there is one
+    };
+    const Case cases[] = {
+        {"<svg width='64' height='64' viewBox='0 0 64 64' data-uniform='x' id='s'>", 1, 64,
+         "<svg data-uniform=\"x\" id=\"s\" width=\"1\" height=\"64\" viewBox=\"0 0 1 64\">"},
+        {"<svg viewBox='10 20 64 48' data-uniform='y'>", 64, 1.5f,
+         "<svg data-uniform=\"y\" width=\"64\" height=\"1.5\" viewBox=\"10 20 64 1.5\">"},
+        // Twice the viewBox: both halve alike; a long side is cut at most 256 times.
+        {"<svg width='1024px' height='256' viewBox='0 0 512 128' data-uniform='xy'>", 4, 1,
+         "<svg data-uniform=\"xy\" width=\"4\" height=\"1\" viewBox=\"0 0 2 0.5\">"},
+        {"<svg width='3' height='3' data-uniform='x'>", 1.5f, 3, "<svg data-uniform=\"x\" width=\"1.5\" height=\"3\">"},
+        {"<svg viewBox='0 0 64 64'>", 0, 0, ""},                                         // not uniform
+        {"<svg viewBox='0 0 64.5 64' data-uniform='x'>", 0, 0, ""},                      // not whole
+        {"<svg width='64' height='64' viewBox='0 0 64 32' data-uniform='x'>", 0, 0, ""}, // stretched
+        {"<svg viewBox='0 0 64 64' preserveAspectRatio='none' data-uniform='x'>", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::string svg = std::string("<!-- <svg> --> ") + c.root + "<rect width='9' height='9'/></svg>";
+        auto sheet = SpriteSheet::FromSvg("art/u.svg", svg, error);
+        ASSERT_TRUE(sheet) << error;
+        const SpriteSheet::Slice& slice = sheet->UniformSlice();
+        EXPECT_EQ(slice.width, c.width) << c.root;
+        EXPECT_EQ(slice.height, c.height) << c.root;
+        if (c.width == 0) {
+            EXPECT_EQ(slice.svg, "") << c.root;
+            continue;
+        }
+        EXPECT_EQ(slice.svg, std::string("<!-- <svg> --> ") + c.sliceRoot + "<rect width='9' height='9'/></svg>");
+        // The slice is a sheet of its own, of the size it says.
+        auto cut = SpriteSheet::FromSvg("art/cut.svg", slice.svg, error);
+        ASSERT_TRUE(cut) << error;
+        EXPECT_EQ(cut->DocumentWidth(), c.width);
+        EXPECT_EQ(cut->DocumentHeight(), c.height);
+    }
+}
+
+// The scroll panel's flat wall and shadow strips are drawn from slices.
+TEST(SpriteSheet, UniformSlice_theShippedStripsHaveOne) {
+    Diagnostics log;
+    log.SetEcho(false);
+    AssetLibrary assets(FindContentRoot(nullptr), log);
+    for (const char* path : {"art/scroll/background.svg", "art/scroll/border_horizontal.svg",
+                             "art/scroll/border_vertical.svg"}) {
+        auto sheet = assets.Load<SpriteSheet>(path);
+        ASSERT_TRUE(sheet) << path;
+        EXPECT_FALSE(sheet->UniformSlice().svg.empty()) << path;
     }
 }
 

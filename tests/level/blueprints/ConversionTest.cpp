@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/world/Animator.h"
+#include "engine/world/Camera.h"
 #include "game/level/blueprints/Blueprint.h"
 #include "game/level/controller/Level.h"
 #include "game/level/devices/Elevator.h"
@@ -214,6 +215,35 @@ TEST(Conversion, Conversion_blueprintEntersExitDuringTheWait_isDroppedAndNothing
     level.StepsUntil([&] { return level.Exits().at(0)->IsClosed(); }, 200);
     EXPECT_TRUE(level.Blueprints().empty());
     EXPECT_TRUE(level.GetGenerator().activeBlueprints.empty());
+}
+
+TEST(Conversion, Touch_atTheGenerator_reachesTheBlueprintInFrontNotTheOneWaitingInside) {
+    ConvertLevel level(CORRIDOR);
+    Generator& generator = level.GetGenerator();
+    const Vec3 cell = generator.Object().transform.Position() + Vec3{0.5f, 0.5f, 0};
+    const Vec3 at = level.GetLevel().mainCamera->WorldToScreenPoint(cell);
+    auto touch = [&] {
+        level.Driver().SetTouches({Touch{0, TouchPhase::BEGAN, {at.x, at.y}, {}}});
+        level.Steps(1);
+        level.Driver().SetTouches({});
+        level.Steps(1);
+    };
+    const Ref<Blueprint> walker = level.Place({1, 1}); // just out, still in the generator's cell
+    generator.Open();                                  // the next one waits inside for the door
+    const Ref<Blueprint> waiting = generator.spawnedBlueprint;
+    ASSERT_TRUE(waiting);
+    touch();
+    EXPECT_TRUE(LevelHarness::Gone(walker)) << "the blueprint the player sees takes the touch";
+    EXPECT_NE(level.Converted(), nullptr);
+    EXPECT_EQ(level.Uses(), 0);
+    EXPECT_TRUE(level.Sounds().overlays == std::vector<std::string>{"blueprintUpgrade"});
+
+    // With nothing in front of it, the waiting one still answers: busy.
+    level.StepsUntil([&] { return LevelHarness::CellOf(*level.Converted()).x > 2; }, 200);
+    level.GetLevel().upgradeCounts.at(0) = 1;
+    touch();
+    EXPECT_FALSE(LevelHarness::Gone(waiting));
+    EXPECT_EQ(level.Sounds().overlays.back(), "blueprintUpgradeInvalid");
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/progress/UnlockData.h"
-#include "game/story/panels/AlertIcon.h"
 #include "game/screens/selection/ZoneButton.h"
 #include "game/services/OptionToggle.h"
 #include "game/services/OptionsCanvas.h"
-#include "engine/ui/Toggle.h"
+#include "game/story/panels/AlertIcon.h"
 #include "tests/screens/selection/ModeScreens.h"
 
 namespace vx::test {
@@ -104,8 +105,10 @@ TEST(ZoneButton, eachKindOfLock_speaksItsOwnLine) {
         const Dialogue line = ZoneButton::LockedLine(c.rule, speaker);
         EXPECT_EQ(speaker, c.speaker) << c.rule.name;
         EXPECT_EQ(line.expression, c.expression) << c.rule.name;
-        if (*c.text) EXPECT_EQ(line.text, c.text);
-        else EXPECT_NE(line.text.find("office"), std::string::npos) << line.text; // where to go next
+        if (*c.text)
+            EXPECT_EQ(line.text, c.text);
+        else
+            EXPECT_NE(line.text.find("office"), std::string::npos) << line.text; // where to go next
     }
 }
 
@@ -155,6 +158,37 @@ TEST(ZoneButton, anOpenZone_leadsToItsSelectionScene_theLaboratorysToItsExperime
         EXPECT_TRUE(LastMenuSound(run, Sounds(run).menuSelect));
         EXPECT_GE(run.FramesUntil([&] { return run.Scene() == c.leadsTo; }, 300), 0) << c.leadsTo;
     }
+}
+
+TEST(ZoneButton, theCardsStandClearOfTheOfficeButton_onEveryScreenShape) {
+    struct Box {
+        Vec2 min, max;
+    };
+    const auto box = [](const SceneObject& o) {
+        Vec2 c[4];
+        o.GetComponent<RectTransform>()->ScreenCorners(c);
+        return Box{c[0], c[2]};
+    };
+    const struct {
+        int width, height;
+    } screens[] = {
+        {1920, 1080}, {1080, 1920}, {2340, 1080}, {800, 360}}; // the last two: phones held sideways
+    for (const char* scene : {"XTests", "QTests", "ZSparkedTests"})
+        for (const auto& screen : screens) {
+            ScreenRun run(screen.width, screen.height);
+            ASSERT_TRUE(EnterWith(run, scene, nullptr)) << scene;
+            run.Frames(5);
+            const SceneObject* office = run.Control("OfficeButton");
+            ASSERT_NE(office, nullptr) << scene;
+            const Box o = box(*office);
+            for (const ZoneButton* card : run.GetWorld().FindComponents<ZoneButton>()) {
+                const Box c = box(card->Object());
+                const bool apart =
+                    c.max.x <= o.min.x || o.max.x <= c.min.x || c.max.y <= o.min.y || o.max.y <= c.min.y;
+                EXPECT_TRUE(apart) << scene << " " << screen.width << "x" << screen.height << ": "
+                                   << card->zone << " is under the office button";
+            }
+        }
 }
 
 } // namespace

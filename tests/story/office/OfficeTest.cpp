@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/HighPassFilter.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -79,6 +80,37 @@ TEST_F(OfficeTest, ARewardingAnswer_isRecordedOnce_theGaugeRises_thenSavingAndTh
     ASSERT_TRUE(Tap("Right"));
     EXPECT_TRUE(OfficeTakesClicks());
     EXPECT_FALSE(gauge.Object().ActiveSelf());
+}
+
+TEST_F(OfficeTest, OnAKeyboard_enterReadsTheAnswerLineByLine_escapeLeavesOnlyOnceTheTalkIsOver) {
+    Visit();
+    OfficeCharacter& x = *Figure("X");
+    const auto key = [&](vx::Key k) {
+        run.Driver().Keys().Press(k);
+        run.Frames(1);
+        run.Driver().Keys().Release(k);
+        run.Frames(1);
+    };
+    const auto lineReady = [&] {
+        const DialogueBox* box = x.answerBox.Get();
+        return box && box->middleButton->Object().ActiveInHierarchy() && box->middleButton->IsInteractable();
+    };
+    ASSERT_TRUE(Ask("X", "CategoryVornex", 1));
+    const std::vector<Dialogue>& answer = *Q(1).GetAnswer("X");
+    ASSERT_GE(answer.size(), 2u);
+    for (std::size_t line = 0; line < answer.size(); ++line) {
+        ASSERT_GE(run.FramesUntil(lineReady, 200), 0) << line;
+        EXPECT_EQ(AnswerText(x), answer[line].text);
+        key(Key::ESCAPE);
+        EXPECT_EQ(run.Scene(), "Office") << "no leaving in the middle of an answer";
+        key(Key::ENTER);
+    }
+    ASSERT_GE(run.FramesUntil([&] { return AnswerText(x) == x.continueMessage.text; }, 200), 0);
+    run.Seconds(1);
+    key(Key::ENTER); // the right of "Yes" and "No": done talking
+    ASSERT_GE(run.FramesUntil([&] { return OfficeTakesClicks(); }, 200), 0);
+    key(Key::ESCAPE);
+    EXPECT_GE(run.FramesUntil([&] { return run.Scene() == "ModeSelect"; }, 600), 0) << run.Scene();
 }
 
 TEST_F(OfficeTest,

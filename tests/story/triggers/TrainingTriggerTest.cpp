@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/progress/TempData.h"
 #include "game/services/TransitionCanvas.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/triggers/TrainingTrigger.h"
@@ -77,7 +78,7 @@ TEST(TrainingTrigger, waitsForItsDifficultyToOpenInThisScene) {
     }
 }
 
-TEST(TrainingTrigger, isAskedOnce_andTrainMeGoesToTheTraining) {
+TEST(TrainingTrigger, isAskedOnce_andTrainMeGoesToTheTraining_whichReturnsWhereZAsked) {
     ScreenRun run;
     run.AddScene("Zone", TWO_PROMPTS);
     ASSERT_TRUE(run.Start("Zone"));
@@ -88,6 +89,10 @@ TEST(TrainingTrigger, isAskedOnce_andTrainMeGoesToTheTraining) {
     ASSERT_GE(run.FramesUntil(
                   [&] { return run.Scene() == "Training__Basic_1" && !transition->Transitioning(); }, 1000),
               0);
+    // Reached from a scene no test button set out from: leaving the lesson must still lead back.
+    const TempData* temp = run.GetWorld().FindComponent<TempData>();
+    ASSERT_NE(temp, nullptr);
+    EXPECT_EQ(temp->parentScene, "Zone");
 
     ASSERT_TRUE(run.Driver().LoadScene("Zone"));
     run.Frames(10);
