@@ -5,6 +5,7 @@
 #include "game/level/interfaces/LevelSounds.h"
 #include "game/level/interfaces/SceneChanger.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/StoryFlags.h"
 #include "game/story/cutscenes/CutsceneSounds.h"
 #include "game/story/panels/MenuSounds.h"
 
@@ -20,11 +21,7 @@ void Cutscene::Describe(TypeBuilder<Cutscene>& t) {
 }
 
 bool Cutscene::FlagsAllow() const {
-    const SaveData* save = saveData.Get();
-    auto set = [save](const std::string& flag) { return save && save->CheckFlag(flag); };
-    if (!requiredFlag.empty() && !set(requiredFlag)) return false;
-    if (!saveFlag.empty() && set(saveFlag)) return false;
-    return true;
+    return StoryFlagsAllow(saveData.Get(), requiredFlag, saveFlag);
 }
 
 void Cutscene::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/StoryFlags.h"
 
 namespace vx {
 
@@ -17,12 +18,7 @@ void CutsceneTrigger::Describe(TypeBuilder<CutsceneTrigger>& t) {
 }
 
 bool CutsceneTrigger::FlagsAllow() const {
-    const SaveData* save = saveData.Get();
-    auto set = [save](const std::string& flag) { return save && save->CheckFlag(flag); };
-    if (!requiredFlag.empty() && !set(requiredFlag)) return false;
-    if (!saveFlag.empty() && set(saveFlag)) return false;
-    if (!cancelFlag.empty() && set(cancelFlag)) return false;
-    return true;
+    return StoryFlagsAllow(saveData.Get(), requiredFlag, saveFlag, cancelFlag);
 }
 
 void CutsceneTrigger::Start() {

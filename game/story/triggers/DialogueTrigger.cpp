@@ -11,6 +11,7 @@
 #include "game/level/interfaces/CameraScroll.h"
 #include "game/progress/DialogueCodec.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/StoryFlags.h"
 #include "game/story/dialogue/DialogueBox.h"
 #include "game/story/dialogue/DialogueSequence.h"
 #include "game/story/panels/MenuSounds.h"
@@ -39,12 +40,7 @@ void DialogueTrigger::Describe(TypeBuilder<DialogueTrigger>& t) {
 }
 
 bool DialogueTrigger::FlagsAllow() const {
-    const SaveData* save = saveData.Get();
-    auto set = [save](const std::string& flag) { return save && save->CheckFlag(flag); };
-    if (!requiredFlag.empty() && !set(requiredFlag)) return false;
-    if (!saveFlag.empty() && set(saveFlag)) return false;
-    if (!cancelFlag.empty() && set(cancelFlag)) return false;
-    return true;
+    return StoryFlagsAllow(saveData.Get(), requiredFlag, saveFlag, cancelFlag);
 }
 
 void DialogueTrigger::Start() {
