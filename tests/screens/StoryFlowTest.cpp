@@ -34,9 +34,6 @@ const std::set<std::string> WAITED_FOR_IN_CODE = {"BasicTrainingDone",    "XTest
                                                   "ZExperimentAgreed",    "ZSparked"};
 // Flags the game's code records itself: the finale's credits, and the win screen's notes.
 const std::set<std::string> SET_IN_CODE = {"VitalFlare", "QNoticeZSparked", "XSecretZoneSeen", "QSecretZoneSeen"};
-// The cutscenes that record a flag of the story, by the scene that plays them.
-const std::map<std::string, std::string> CUTSCENE_FLAGS = {
-    {"ZSparked", "ZSparkCutscene"}, {"SInfused", "SInfuseCutscene"}};
 
 void Walk(const Json& j, const std::string& where, std::map<std::string, std::string>& set,
           std::map<std::string, std::string>& waited) {
@@ -63,7 +60,6 @@ void Walk(const Json& j, const std::string& where, std::map<std::string, std::st
 
 struct Flags {
     std::map<std::string, std::string> set, waited; // flag -> where
-    std::set<std::string> scenes;
 };
 
 Flags FromContent() {
@@ -80,7 +76,6 @@ Flags FromContent() {
             const std::optional<Json> j = ParseJson(text.str(), name, error);
             EXPECT_TRUE(j.has_value()) << error;
             if (j) Walk(*j, name, f.set, f.waited);
-            if (std::string(folder) == "scenes") f.scenes.insert(entry.path().stem().string());
         }
     return f;
 }
@@ -105,17 +100,8 @@ TEST(StoryFlow, everyFlagThatIsWaitedFor_isSetBySomething) {
     for (const std::string& flag : WAITED_FOR_IN_CODE) waited.emplace(flag, "the game's code");
     ASSERT_GT(waited.size(), 20u);
 
-    std::vector<std::string> pending;
-    for (const auto& [flag, where] : waited) {
-        if (f.set.count(flag)) continue;
-        const auto cutscene = CUTSCENE_FLAGS.find(flag);
-        if (cutscene != CUTSCENE_FLAGS.end() && !f.scenes.count(cutscene->second)) {
-            pending.push_back(flag + " (" + cutscene->second + " not built yet)");
-            continue;
-        }
-        ADD_FAILURE() << "\"" << flag << "\", waited for by " << where << ", is never set";
-    }
-    if (!pending.empty() && !HasFailure()) GTEST_SKIP() << "set by cutscenes to come: " << ::testing::PrintToString(pending);
+    for (const auto& [flag, where] : waited)
+        EXPECT_TRUE(f.set.count(flag)) << "\"" << flag << "\", waited for by " << where << ", is never set";
 }
 
 } // namespace
